@@ -1,0 +1,9 @@
+#include "engine/register.h"
+
+#include "engine/data/registry.h"
+
+namespace holdout {
+
+void RegisterAudio(Registry& registry) { registry.Add<>(); }
+
+}  // namespace holdout

@@ -1,0 +1,9 @@
+#include "game/abilities/register.h"
+
+#include "engine/data/registry.h"
+
+namespace holdout {
+
+void RegisterSpells(Registry& registry) { registry.Add<>(); }
+
+}  // namespace holdout

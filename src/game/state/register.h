@@ -1,0 +1,10 @@
+#pragma once
+
+namespace holdout {
+
+class Registry;
+
+/// Adds the components, assets and tables of this folder and the folders in it.
+void RegisterState(Registry& registry);
+
+}  // namespace holdout

@@ -1,0 +1,9 @@
+#include "game/ui/register.h"
+
+#include "engine/data/registry.h"
+
+namespace holdout {
+
+void RegisterChat(Registry& registry) { registry.Add<>(); }
+
+}  // namespace holdout
