@@ -1,0 +1,60 @@
+#pragma once
+
+namespace holdout {
+
+/// The visual effects: indexes of `Particles`. Each removes itself when it has played.
+enum class Effect : int {
+    Puff = 0,
+    ItemDestroyed = 1,
+    CoinsSpent = 2,
+    Gems = 3,
+    WoodSpent = 4,
+    StoneSpent = 5,
+    SteelSpent = 6,
+    TitanSpent = 7,
+    StationHeal = 8,
+    Resupply = 9,
+    Heal = 10,
+    Revive = 11,
+    Repair = 12,
+    BarricadeUpgraded = 13,
+    Coins = 14,
+    GemGained = 15,
+    Forage = 16,
+    ZombieCulled = 17,
+    Coin = 18,
+    ReloadsReset = 19,
+    AmmoRefill = 20,
+    Curse = 21,
+    ZombieHeal = 22,
+    PlotWatered = 23,
+    WaterGained = 24,
+    TurretUpgraded = 25,
+    BloodStrike = 26,
+    Vanish = 27,
+    ZombieCommanded = 28,
+    WoodGained = 29,
+    MineUpgraded = 30,
+    HeroDrained = 31,
+    RocketLaunch = 32,
+    Flash = 33,
+    ShotSwallowed = 34,
+    LightningCaster = 35,
+    LightningTarget = 36,
+    BatHeal = 37,
+    DogBark = 38,
+    BeeBuzz = 39,
+    PetStrike = 40,
+    DragonBreath = 41,
+    CurseLifted = 42,
+    ZombieRevealed = 43,
+    CoinsLost = 44,
+    Ring = 45,
+    DeerCalled = 46,
+    CocoonBitten = 47,
+    ReaperSwing = 48,
+};
+
+inline constexpr int kEffectCount = 49;
+
+}  // namespace holdout
