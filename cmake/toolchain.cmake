@@ -30,12 +30,17 @@ if(HOLDOUT_SANITIZERS)
   add_link_options(-fsanitize=${HOLDOUT_SANITIZERS})
 endif()
 
-# A library of every source under a folder but its main.cpp. The rest is passed to target_link_libraries.
+# A library of every source under a folder but its main.cpp and the subfolder named after EXCEPT.
+# The other arguments are passed to target_link_libraries.
 function(holdout_library name folder)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
   list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+  cmake_parse_arguments(library "" EXCEPT "" ${ARGN})
+  if(library_EXCEPT)
+    list(FILTER sources EXCLUDE REGEX "/${folder}/${library_EXCEPT}/")
+  endif()
   add_library(${name} STATIC ${sources})
-  target_link_libraries(${name} ${ARGN})
+  target_link_libraries(${name} ${library_UNPARSED_ARGUMENTS})
 endfunction()
 
 # A program of a folder's main.cpp and the libraries named after it.

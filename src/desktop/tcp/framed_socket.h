@@ -1,0 +1,53 @@
+#pragma once
+
+#include <array>
+#include <asio/ip/tcp.hpp>
+#include <asio/steady_timer.hpp>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <span>
+#include <vector>
+
+namespace holdout {
+
+/// A TCP connection that carries whole messages, each behind its length as four big-endian bytes.
+///
+/// It ends by itself when the other side closes, announces an impossible length or stops reading.
+/// It must be used only on the thread that runs its socket's io_context.
+class FramedSocket : public std::enable_shared_from_this<FramedSocket> {
+public:
+    using OnMessage = std::function<void(std::vector<std::uint8_t>)>;
+    using OnEnded = std::function<void()>;
+
+    /// Starts to read. Neither handler ever runs inside a call of Send or Close.
+    static std::shared_ptr<FramedSocket> Start(asio::ip::tcp::socket socket, OnMessage on_message, OnEnded on_ended);
+
+    void Send(std::span<const std::uint8_t> message);
+
+    /// Sends what is queued and then closes. No handler runs after this.
+    void Close();
+
+private:
+    FramedSocket(asio::ip::tcp::socket socket, OnMessage on_message, OnEnded on_ended);
+
+    void ReadLength();
+    void ReadMessage(std::size_t size);
+    void WriteNext();
+    void FinishSending();
+    void StartDeadline();
+    void Abort();
+    void End();
+
+    asio::ip::tcp::socket socket_;
+    asio::steady_timer deadline_;
+    OnMessage on_message_;
+    OnEnded on_ended_;
+    std::array<std::uint8_t, 4> length_{};
+    std::vector<std::uint8_t> incoming_;
+    std::deque<std::vector<std::uint8_t>> outgoing_;
+    bool is_closing_ = false;
+};
+
+}  // namespace holdout
