@@ -1,0 +1,33 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/component.h"
+
+namespace holdout {
+
+class MeshRenderer;
+
+/// Turns a level to night. It remembers which of the scenery had its light baked in.
+class LightmapSwitcher final : public Component {
+public:
+    /// Darkness, or the blue glow in which zombies and owls see.
+    static void SetNight(World& world, bool IsNightVision);
+    /// Brings the baked light back; the sun and the sky stay as they are.
+    static void SetDay(World& world);
+
+    static void Describe(Description<LightmapSwitcher>& d);
+
+private:
+    struct Baked {
+        Handle<MeshRenderer> renderer;
+        int lightmap;
+    };
+
+    static void ToggleLightmaps(World& world, bool on);
+    void Awake() override;
+
+    std::vector<Baked> baked_;
+};
+
+}  // namespace holdout
