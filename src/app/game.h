@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "engine/core/app.h"
+#include "engine/device/device.h"
+#include "engine/device/input.h"
+#include "engine/device/preferences.h"
+
+namespace holdout {
+
+inline constexpr std::string_view kFirstScene = "Main1Menu";
+
+/// The game on a device. The window, the playtest driver and the tests all run it through this.
+class Game {
+public:
+    /// Hands the device's services to a new game, which has no scene yet.
+    Game(const Content& content, Device device, uint64_t seed, LogSink sink);
+
+    /// Loads the first scene. Fails when there is none of that name.
+    void Begin(std::string_view scene = kFirstScene);
+    /// Runs one frame on the input reported since the last one.
+    void Step();
+    /// The game goes to the background, from where it may never return, or comes back.
+    void Pause(bool paused);
+    /// Ends the game as a player does. Takes up to two seconds of real time while a save is under way.
+    void Leave();
+
+    bool WantsToQuit();
+    App& GetApp() { return app_; }
+    Input& GetInput() { return input_; }
+
+private:
+    Device device_;
+    Preferences preferences_;
+    Input input_;
+    App app_;
+};
+
+}  // namespace holdout

@@ -1,0 +1,118 @@
+#include "desktop/window/window_events.h"
+
+#include <SDL.h>
+
+#include <utility>
+
+#include "desktop/window/gl_window.h"
+#include "engine/device/input.h"
+
+namespace holdout {
+namespace {
+
+using PointerPhase = PointerEvent::Phase;
+
+constexpr std::pair<SDL_Scancode, Key> kOtherKeys[] = {
+    {SDL_SCANCODE_KP_ENTER, Key::Enter}, {SDL_SCANCODE_LEFT, Key::Left},     {SDL_SCANCODE_RIGHT, Key::Right},
+    {SDL_SCANCODE_UP, Key::Up},          {SDL_SCANCODE_DOWN, Key::Down},     {SDL_SCANCODE_HOME, Key::Home},
+    {SDL_SCANCODE_END, Key::End},        {SDL_SCANCODE_DELETE, Key::Delete}, {SDL_SCANCODE_LSHIFT, Key::Shift},
+    {SDL_SCANCODE_RSHIFT, Key::Shift},   {SDL_SCANCODE_LCTRL, Key::Control}, {SDL_SCANCODE_RCTRL, Key::Control},
+};
+
+Key KeyAt(SDL_Scancode place) {
+    // From A to the space bar both lists follow the USB order.
+    static_assert(SDL_SCANCODE_SPACE - SDL_SCANCODE_A == static_cast<int>(Key::Space) - static_cast<int>(Key::A));
+    if (place >= SDL_SCANCODE_A && place <= SDL_SCANCODE_SPACE) {
+        return static_cast<Key>(static_cast<int>(Key::A) + place - SDL_SCANCODE_A);
+    }
+    for (const auto& [other, key] : kOtherKeys) {
+        if (other == place) return key;
+    }
+    return Key::None;
+}
+
+}  // namespace
+
+void WindowEvents::Pump() {
+    FollowTextFocus();
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0) Take(event);
+    input_.ReportScreenSize(window_.Size());
+}
+
+bool WindowEvents::IsMinimised() const { return (SDL_GetWindowFlags(window_.Handle()) & SDL_WINDOW_MINIMIZED) != 0; }
+
+void WindowEvents::Take(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_QUIT:
+            was_closed_ = true;
+            break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            TakeKey(event);
+            break;
+        case SDL_TEXTINPUT:
+            input_.ReportText(event.text.text);
+            break;
+        case SDL_MOUSEMOTION:
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            TakeMouse(event);
+            break;
+        case SDL_MOUSEWHEEL:
+            input_.ReportWheel({event.wheel.preciseX, event.wheel.preciseY});
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP:
+            TakeFinger(event);
+            break;
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input_.ReleaseAll();
+            break;
+        default:
+            break;
+    }
+}
+
+void WindowEvents::TakeKey(const SDL_Event& event) {
+    const bool down = event.type == SDL_KEYDOWN;
+    if (event.key.keysym.scancode == SDL_SCANCODE_F11 && down && event.key.repeat == 0) window_.ToggleFullScreen();
+    input_.ReportKey(KeyAt(event.key.keysym.scancode), down);
+}
+
+void WindowEvents::TakeMouse(const SDL_Event& event) {
+    if (event.type == SDL_MOUSEMOTION) {
+        input_.ReportPointer({PointerPhase::Move, kMousePointer, InPixels(event.motion.x, event.motion.y)});
+    } else if (event.button.button == SDL_BUTTON_LEFT) {
+        const PointerPhase phase = event.type == SDL_MOUSEBUTTONDOWN ? PointerPhase::Down : PointerPhase::Up;
+        input_.ReportPointer({phase, kMousePointer, InPixels(event.button.x, event.button.y)});
+    }
+}
+
+void WindowEvents::TakeFinger(const SDL_Event& event) {
+    // A laptop's touchpad reports fingers too, but what it moves is the mouse.
+    if (SDL_GetTouchDeviceType(event.tfinger.touchId) != SDL_TOUCH_DEVICE_DIRECT) return;
+    PointerPhase phase = PointerPhase::Move;
+    if (event.type != SDL_FINGERMOTION) phase = event.type == SDL_FINGERDOWN ? PointerPhase::Down : PointerPhase::Up;
+    const int pointer = kMousePointer + 1 + static_cast<Uint16>(event.tfinger.fingerId);
+    input_.ReportPointer({phase, pointer, glm::vec2(event.tfinger.x, event.tfinger.y) * glm::vec2(window_.Size())});
+}
+
+/// Outside a text field an input method would swallow the keys that steer the hero.
+void WindowEvents::FollowTextFocus() {
+    if (input_.HasTextFocus() == (SDL_IsTextInputActive() == SDL_TRUE)) return;
+    if (input_.HasTextFocus()) {
+        SDL_StartTextInput();
+    } else {
+        SDL_StopTextInput();
+    }
+}
+
+glm::vec2 WindowEvents::InPixels(int x, int y) const {
+    glm::ivec2 points{};
+    SDL_GetWindowSize(window_.Handle(), &points.x, &points.y);
+    return glm::vec2(x, y) * glm::vec2(window_.Size()) / glm::vec2(points);
+}
+
+}  // namespace holdout

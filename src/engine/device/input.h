@@ -1,0 +1,100 @@
+#pragma once
+
+#include <bitset>
+#include <glm/vec2.hpp>
+#include <map>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/device/key.h"
+
+namespace holdout {
+
+/// The mouse's left button is pointer 0; fingers have higher numbers.
+inline constexpr int kMousePointer = 0;
+
+/// Something a finger or the mouse did. The mouse also moves while it is not down.
+struct PointerEvent {
+    enum class Phase { Down, Move, Up, Cancel };
+
+    Phase phase = Phase::Move;
+    int pointer = kMousePointer;
+    glm::vec2 position{};  ///< Pixels from the top left.
+};
+
+/// One step of editing a text field: either some UTF-8 text or a key, which repeats while held.
+struct Keystroke {
+    std::string text;
+    Key key = Key::None;
+    bool control = false;
+};
+
+/// What the player did since the last frame. The device reports into it between frames, the game
+/// reads it during one, and nothing is lost when a press and its release fall between two frames.
+class Input {
+public:
+    glm::ivec2 ScreenSize() const { return screen_size_; }
+
+    std::span<const PointerEvent> Pointers() const { return pointer_events_; }
+    /// Where a pointer was last seen.
+    glm::vec2 PointerPosition() const { return pointer_position_; }
+    /// Notches that the wheel turned, positive away from the player and to the right.
+    glm::vec2 Wheel() const { return wheel_; }
+    /// While off, a pointer that goes down beside another one is ignored.
+    void SetMultiTouch(bool enabled) { multi_touch_ = enabled; }
+    bool MultiTouch() const { return multi_touch_; }
+
+    /// Keys as controls. They all read as idle while a text field has the focus.
+    bool KeyHeld(Key key) const;
+    bool KeyPressed(Key key) const;
+    /// -1, 0 or 1, for a pair of keys that stands in for a stick.
+    float KeyAxis(Key negative, Key positive) const;
+
+    /// Keys as typing, in order.
+    std::span<const Keystroke> Typed() const { return keystrokes_; }
+    void SetTextFocus(bool focused);
+    bool HasTextFocus() const { return text_focus_; }
+
+    /// A stick's axis, from -1 to 1; 0 when no stick feeds it.
+    float Axis(std::string_view name) const;
+    void SetAxis(std::string_view name, float value);
+    /// Overrides the stick until it is held at 0 again, for players without hands.
+    void HoldAxis(std::string_view name, float value);
+
+    // What the device reports.
+    void ReportScreenSize(glm::ivec2 size) { screen_size_ = size; }
+    void ReportPointer(const PointerEvent& event);
+    void ReportWheel(glm::vec2 notches) { wheel_ += notches; }
+    /// A key that goes down again while it is down is a repeat, which only typing sees.
+    void ReportKey(Key key, bool down);
+    void ReportText(std::string_view text);
+    /// Lets go of every key and pointer, because their releases will not be heard.
+    void ReleaseAll();
+    /// Forgets what happened once; what is held stays held.
+    void EndFrame();
+
+private:
+    using Keys = std::bitset<static_cast<std::size_t>(Key::Count)>;
+    using Axes = std::map<std::string, float, std::less<>>;
+
+    bool Track(const PointerEvent& event);
+
+    glm::ivec2 screen_size_{1280, 720};
+    std::vector<PointerEvent> pointer_events_;
+    std::vector<int> pointers_down_;
+    glm::vec2 pointer_position_{};
+    glm::vec2 wheel_{};
+    bool multi_touch_ = true;
+
+    Keys held_;
+    Keys pressed_;
+    std::vector<Keystroke> keystrokes_;
+    bool text_focus_ = false;
+
+    Axes stick_axes_;
+    Axes held_axes_;
+};
+
+}  // namespace holdout
