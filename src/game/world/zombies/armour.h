@@ -1,0 +1,13 @@
+#pragma once
+
+namespace holdout {
+
+class HeroScr;
+
+/// The ways in which a zombie hurts a hero.
+enum class Harm { Bite, Bomb, BigBomb, Shot, Acid };
+
+/// What the damage is multiplied by for this hero, with all that it wears and has cast.
+float ArmourFactor(const HeroScr& hero, Harm harm);
+
+}  // namespace holdout
