@@ -30,9 +30,9 @@ public:
     bool DisableSpawn = false;
     bool IsDisableAutoshoot = false;
 
-    float TimeToWave = 5;  ///< Frames left of the break; at 0 the wave starts.
-    int CurrentWave = 1;   ///< The running or the coming one.
-    int ZombiesCount = 0;  ///< Those alive and those still to come.
+    float TimeToWave = 5;        ///< Frames left of the break; at 0 the wave starts.
+    int CurrentWave = 1;         ///< The running or the coming one.
+    int ZombiesCount = 0;        ///< Those alive and those still to come.
     int ServerZombiesCount = 0;  ///< The host's last count, from which a new host carries on.
     bool IsWavesEnd = false;
 

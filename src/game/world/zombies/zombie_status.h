@@ -10,9 +10,9 @@ namespace holdout {
 
 /// What ails or drives a zombie for a while. Each timer holds the frames that are left.
 struct ZombieStatus {
-    int TimeOglushen = 0;  ///< Stunned: neither moves nor attacks.
-    int TimeFreeze = 0;    ///< Moves at half speed.
-    int TimePoison = 0;    ///< Loses a point of health every second.
+    int TimeOglushen = 0;        ///< Stunned: neither moves nor attacks.
+    int TimeFreeze = 0;          ///< Moves at half speed.
+    int TimePoison = 0;          ///< Loses a point of health every second.
     int TimeCommander = 0;       ///< Hurries after its commander.
     int attackBlockedTimer = 0;  ///< Cannot attack. -1 once the end of the block has been noticed.
     /// One bit for each running timer, as it travels in snapshots.
