@@ -3,17 +3,17 @@
 namespace holdout {
 
 Targets<ZombiesScr> HittableZombies(const Component& source, float radius_squared) {
-    const Reach reach = Reach::UpTo(source.Position(), radius_squared);
-    return Within<ZombiesScr>(source.GetWorld(), reach, &ZombiesScr::IsHittable);
+    const Area area = Area::UpTo(source.Position(), radius_squared);
+    return Within<ZombiesScr>(source.GetWorld(), area, &ZombiesScr::IsHittable);
 }
 
-ZombiesScr* NearestZombieInSight(World& world, const Reach& reach) {
-    return Nearest<ZombiesScr>(world, reach, &ZombiesScr::IsInSight);
+ZombiesScr* NearestZombieInSight(World& world, const Area& area) {
+    return Nearest<ZombiesScr>(world, area, &ZombiesScr::IsInSight);
 }
 
-Targets<ZombiesScr> BlastZombies(World& world, const Reach& reach, float damage) {
-    Targets<ZombiesScr> reached = Within<ZombiesScr>(world, reach);
-    for (ZombiesScr& zombie : reached) zombie.TakeHit(damage * reach.FallOff(zombie.Position()));
+Targets<ZombiesScr> BlastZombies(World& world, const Area& area, float damage) {
+    Targets<ZombiesScr> reached = Within<ZombiesScr>(world, area);
+    for (ZombiesScr& zombie : reached) zombie.TakeHit(damage * area.FallOff(zombie.Position()));
     return reached;
 }
 

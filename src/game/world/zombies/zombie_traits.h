@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/layers.h"
+#include "engine/core/object.h"
 #include "game/state/index/zombie_spell.h"
 
 namespace holdout {

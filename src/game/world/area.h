@@ -12,13 +12,13 @@
 namespace holdout {
 
 /// A ball in the world within which something acts.
-class Reach {
+class Area {
 public:
     /// The edge itself is outside.
-    static Reach Below(Vec3 centre, float radius_squared) { return {centre, radius_squared, false}; }
+    static Area Below(Vec3 centre, float radius_squared) { return {centre, radius_squared, false}; }
     /// The edge itself is inside.
-    static Reach UpTo(Vec3 centre, float radius_squared) { return {centre, radius_squared, true}; }
-    static Reach Anywhere(Vec3 centre) { return UpTo(centre, std::numeric_limits<float>::max()); }
+    static Area UpTo(Vec3 centre, float radius_squared) { return {centre, radius_squared, true}; }
+    static Area Anywhere(Vec3 centre) { return UpTo(centre, std::numeric_limits<float>::max()); }
 
     Vec3 Centre() const { return centre_; }
     float DistanceTo(Vec3 point) const { return LengthSquared(point - centre_); }
@@ -30,7 +30,7 @@ public:
     float FallOff(Vec3 point) const { return radius_squared_ > 0 ? 1 - DistanceTo(point) / radius_squared_ : 0; }
 
 private:
-    Reach(Vec3 centre, float radius_squared, bool holds_edge)
+    Area(Vec3 centre, float radius_squared, bool holds_edge)
         : centre_(centre), radius_squared_(radius_squared), holds_edge_(holds_edge) {}
 
     Vec3 centre_;
@@ -50,23 +50,23 @@ struct AnyTarget {
     }
 };
 
-/// Every `T` in reach that passes the filter, oldest first.
+/// Every `T` in the area that passes the filter, oldest first.
 template <class T, class Filter = AnyTarget>
-Targets<T> Within(World& world, const Reach& reach, Filter passes = {}) {
+Targets<T> Within(World& world, const Area& area, Filter passes = {}) {
     Targets<T> found;
     for (T& each : world.All<T>()) {
-        if (reach.Holds(each.Position()) && std::invoke(passes, each)) found.emplace_back(each);
+        if (area.Holds(each.Position()) && std::invoke(passes, each)) found.emplace_back(each);
     }
     return found;
 }
 
 /// The nearest of them, the oldest when several are as near; null when there is none.
 template <class T, class Filter = AnyTarget>
-T* Nearest(World& world, const Reach& reach, Filter passes = {}) {
+T* Nearest(World& world, const Area& area, Filter passes = {}) {
     T* nearest = nullptr;
     for (T& each : world.All<T>()) {
-        if (!reach.Holds(each.Position()) || !std::invoke(passes, each)) continue;
-        if (!nearest || reach.DistanceTo(each.Position()) < reach.DistanceTo(nearest->Position())) nearest = &each;
+        if (!area.Holds(each.Position()) || !std::invoke(passes, each)) continue;
+        if (!nearest || area.DistanceTo(each.Position()) < area.DistanceTo(nearest->Position())) nearest = &each;
     }
     return nearest;
 }
@@ -76,10 +76,10 @@ enum class Ties { OldestFirst, NewestFirst };
 
 /// The `count` nearest of them, nearest first.
 template <class T, class Filter = AnyTarget>
-Targets<T> NearestFew(World& world, const Reach& reach, int count, Filter passes = {}, Ties ties = Ties::OldestFirst) {
-    Targets<T> found = Within<T>(world, reach, passes);
+Targets<T> NearestFew(World& world, const Area& area, int count, Filter passes = {}, Ties ties = Ties::OldestFirst) {
+    Targets<T> found = Within<T>(world, area, passes);
     if (ties == Ties::NewestFirst) std::ranges::reverse(found);
-    std::ranges::stable_sort(found, {}, [&](const T& each) { return reach.DistanceTo(each.Position()); });
+    std::ranges::stable_sort(found, {}, [&](const T& each) { return area.DistanceTo(each.Position()); });
     if (std::ssize(found) > count) found.erase(found.begin() + std::max(count, 0), found.end());
     return found;
 }
