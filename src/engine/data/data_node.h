@@ -55,8 +55,10 @@ public:
     const DataNode* Find(std::string_view key) const;
 
     const Place& GetPlace() const { return place_; }
-    /// The same for copies of one value, and different for all other values that exist.
-    const void* Identity() const { return value_.get(); }
+    /// Whether a '$' stands anywhere in it.
+    bool HasVariables() const;
+    /// On one line; equal for equal values.
+    std::string ToString() const;
 
 private:
     struct Value;
