@@ -17,7 +17,7 @@ const Info* FindNamed(const std::vector<Info>& infos, std::string_view name) {
 
 /// A function of a part as a function of the whole.
 template <class Result, class... Args>
-std::function<Result(void*, Args...)> Through(const Reach& reach, std::function<Result(void*, Args...)> function) {
+std::function<Result(void*, Args...)> Through(const Accessor& reach, std::function<Result(void*, Args...)> function) {
     if (!function) return {};
     return [reach, function](void* whole, Args... args) { return function(reach(whole), args...); };
 }
@@ -39,11 +39,11 @@ const FieldInfo* TypeInfo::FindField(std::string_view field) const { return Find
 
 const MethodInfo* TypeInfo::FindMethod(std::string_view method) const { return FindNamed(methods, method); }
 
-void TypeInfo::AddField(std::string_view field, const ValueType& type, Reach reach) {
+void TypeInfo::AddField(std::string_view field, const ValueType& type, Accessor reach) {
     fields.push_back({.name = std::string(field), .type = &type, .reach = std::move(reach)});
 }
 
-void TypeInfo::Include(const TypeInfo& part, const Reach& reach, bool stored) {
+void TypeInfo::Include(const TypeInfo& part, const Accessor& reach, bool stored) {
     for (const FieldInfo& field : part.fields) {
         fields.push_back({field.name, field.type, Through(reach, field.reach), stored && field.stored,
                           Through(reach, field.get), Through(reach, field.set)});

@@ -39,12 +39,12 @@ struct Argument {
 };
 
 /// Leads from a whole to one of its members.
-using Reach = std::function<void*(void* owner)>;
+using Accessor = std::function<void*(void* owner)>;
 
 struct FieldInfo {
     std::string name;
     const ValueType* type = nullptr;  ///< Null for a property.
-    Reach reach;
+    Accessor reach;
     bool stored = true;  ///< False when it belongs to something else, and is neither loaded nor cloned.
     std::function<DataNode(void* owner, const Content&)> get;
     std::function<void(void* owner, const DataNode&, Reader&)> set;
@@ -66,9 +66,9 @@ struct TypeInfo {
     const FieldInfo* FindField(std::string_view field) const;
     const MethodInfo* FindMethod(std::string_view method) const;
 
-    void AddField(std::string_view field, const ValueType& type, Reach reach);
+    void AddField(std::string_view field, const ValueType& type, Accessor reach);
     /// Takes over what a base class or a member describes.
-    void Include(const TypeInfo& part, const Reach& reach, bool stored);
+    void Include(const TypeInfo& part, const Accessor& reach, bool stored);
 
     static DataNode Write(const FieldInfo& field, const void* owner, const Content& content);
     DataNode WriteAll(const void* owner, const Content& content) const;
