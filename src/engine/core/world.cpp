@@ -177,6 +177,17 @@ Object* World::FindById(uint64_t id) const {
     return found;
 }
 
+Component* World::FindComponent(std::string_view type_name) const {
+    Component* oldest = nullptr;
+    for (const auto& scene : tables_->scenes) {
+        ForTree(*scene, [&](const Object& object) {
+            Component* match = object.GetComponent(type_name);
+            if (match != nullptr && (oldest == nullptr || match->Id() < oldest->Id())) oldest = match;
+        });
+    }
+    return oldest;
+}
+
 Found<Object> World::WithTag(std::string_view tag) { return Found<Object>(TagIndex(tag)); }
 
 Index& World::NameIndex(std::string_view name) { return IndexFor(tables_->by_name, name); }

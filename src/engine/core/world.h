@@ -38,6 +38,8 @@ public:
     Object* Find(std::string_view name_or_path) const;
     /// Hidden or not. This one looks at every object, and is for tools.
     Object* FindById(uint64_t id) const;
+    /// The oldest component of the class with that name, hidden or not. It too looks at every object.
+    Component* FindComponent(std::string_view type_name) const;
     Found<Object> WithTag(std::string_view tag);
     /// Every component that is a `T`, enabled or not.
     template <class T>

@@ -1,0 +1,75 @@
+#include "engine/ui/button.h"
+
+#include "engine/device/device_facts.h"
+#include "engine/ui/draw_list.h"
+#include "engine/ui/interface.h"
+#include "engine/ui/text_layout.h"
+#include "engine/ui/theme.h"
+
+namespace holdout {
+namespace {
+
+constexpr float kDip = 3;
+constexpr float kHeldBrightness = 0.92F;
+constexpr float kHoverBrightness = 1.12F;
+constexpr float kDisabledBrightness = 0.78F;
+constexpr float kDisabledSaturation = 0.3F;
+
+constexpr float kKeyCapSide = 20;
+constexpr float kKeyNameSize = 13;
+constexpr Vec2 kKeyCapCorner{-4, -6};
+
+}  // namespace
+
+void Button::Describe(Description<Button>& d) {
+    d.Field("Interactable", &Button::Interactable);
+    d.Field("Key", &Button::Key);
+    d.Field("ShowKey", &Button::ShowKey);
+    d.Field("OnClick", &Button::OnClick);
+    d.Field("OnDown", &Button::OnDown);
+    d.Field("OnUp", &Button::OnUp);
+    d.Method("Click", &Button::Click);
+}
+
+void Button::Click() {
+    if (!Interactable) return;
+    OnClick.Make(*this);
+    Clicked.Raise();
+}
+
+void Button::Restyle(ScreenPose& pose) const {
+    if (!Interactable) {
+        pose.brightness *= kDisabledBrightness;
+        pose.saturation *= kDisabledSaturation;
+    } else if (held_) {
+        pose.brightness *= kHeldBrightness;
+        pose.centre.y += kDip * pose.scale.y;
+        pose.sunk = kDip;
+    } else if (Get<Interface>().IsUnderMouse(Self())) {
+        pose.brightness *= kHoverBrightness;
+    }
+}
+
+void Button::DrawOver(DrawList& list, const ScreenPose& pose) const {
+    if (!ShowKey || Key.key == Key::None || Get<DeviceFacts>().platform != Platform::Desktop) return;
+    const RichText name = RichText::Literal(KeyName(Key.key));
+    const TextLayout text =
+        TextLayout::Fit(name, list.GetFont(), {kKeyNameSize, kKeyNameSize}, Vec2(TextLayout::kUnbounded));
+    const Box cap = Box::At(kKeyCapCorner, {std::max(kKeyCapSide, text.extent.x + kKeyCapSide / 2), kKeyCapSide});
+    list.AddSprite(list.GetTheme().KeyCap, pose.Part(cap));
+    list.AddText(text, pose.Part(Box::Around(cap.Centre(), text.extent)), {.outline = 0});
+}
+
+void Button::OnPointerDown(const Touch& /*touch*/) {
+    held_ = true;
+    Pressed.Raise();
+    if (Interactable) OnDown.Make(*this);
+}
+
+void Button::OnPointerUp(const Touch& /*touch*/) {
+    held_ = false;
+    Released.Raise();
+    OnUp.Make(*this);
+}
+
+}  // namespace holdout

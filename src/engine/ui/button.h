@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/core/event.h"
+#include "engine/ui/calls.h"
+#include "engine/ui/hotkey.h"
+#include "engine/ui/widget.h"
+
+namespace holdout {
+
+/// Makes its object something to press. It lights up under the mouse, dips while held and turns grey when it is not
+/// interactable; such a button still stops the pointer.
+class Button final : public Control {
+public:
+    bool Interactable = true;
+    /// Presses it too, as long as the pointer could. Of several buttons with one key, only the topmost answers.
+    Hotkey Key;
+    /// Names the key in a corner, on a device that has keys.
+    bool ShowKey = false;
+    Calls OnClick;
+    Calls OnDown;
+    Calls OnUp;
+
+    Event<> Clicked;
+    /// These two are raised whether or not it is interactable.
+    Event<> Pressed;
+    Event<> Released;
+
+    static void Describe(Description<Button>& d);
+
+    bool IsHeld() const { return held_; }
+    /// Does what a click does, unless it is not interactable.
+    void Click();
+
+    bool IsUsable() const override { return Interactable; }
+    void Restyle(ScreenPose& pose) const override;
+    void DrawOver(DrawList& list, const ScreenPose& pose) const override;
+    void OnPointerDown(const Touch& touch) override;
+    void OnPointerUp(const Touch& touch) override;
+    void OnPointerClick(const Touch& /*touch*/) override { Click(); }
+
+private:
+    bool held_ = false;
+};
+
+}  // namespace holdout

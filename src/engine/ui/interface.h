@@ -1,0 +1,66 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <vector>
+
+#include "engine/device/key.h"
+#include "engine/ui/arrangement.h"
+#include "engine/ui/widget.h"
+
+namespace holdout {
+
+class InputField;
+struct PointerEvent;
+
+/// All the canvases of one game: brings them the pointer and the keys, and draws them.
+class Interface {
+public:
+    explicit Interface(App& app);
+
+    /// An empty list for this game's font and theme.
+    DrawList NewDrawList() const;
+    /// Adds every canvas, on top of what the list holds.
+    void Draw(DrawList& list);
+
+    /// Every shown object of every canvas, from back to front.
+    std::vector<PlacedObject> Shown() const;
+    /// The topmost object that stops the pointer at a pixel, or null.
+    Object* HitTest(Vec2 pixel) const;
+    /// The pixel at which a tap lands on this object; none when it is hidden, covered or scrolled out of view.
+    std::optional<Vec2> TapPoint(const Object& object) const;
+
+    /// The field that has the keyboard, or null.
+    InputField* FocusedField() const;
+    /// Whether any finger or the mouse button is down on the interface.
+    bool IsPointerHeld() const { return !presses_.empty(); }
+    /// As of the last picture.
+    bool IsUnderMouse(const Object& object) const { return under_mouse_ == object; }
+
+private:
+    /// A touch or a key that is down, and the object whose controls hear of it.
+    struct Press {
+        Handle<Object> owner;
+        Touch touch;
+        Box area;  ///< Where letting go counts as a click.
+    };
+    using Notice = void (Control::*)(const Touch&);
+
+    void TakeInput();
+    void TakePointer(const PointerEvent& event);
+    Press BeginPress(Vec2 pixel);
+    void Drag(Press& press);
+    void TakeWheel(Vec2 notches, Vec2 pixel);
+    void TakeKey(Key key);
+    void TakeTyping();
+    void FocusNextField(const InputField& current);
+    void Tell(const Press& press, Notice notice);
+
+    App& app_;
+    std::map<int, Press> presses_;
+    std::map<Key, Press> key_presses_;
+    std::optional<Vec2> mouse_;
+    Handle<Object> under_mouse_;
+};
+
+}  // namespace holdout
