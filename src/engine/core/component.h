@@ -14,7 +14,7 @@ class Collider;
 struct Collision;
 
 /// The callbacks that are made only for the classes that have them.
-enum class Hook : uint8_t { FixedUpdate, FirstUpdate, Update, LateUpdate, TriggerStay, CollisionStay };
+enum class Hook : uint8_t { FixedUpdate, FirstUpdate, Update, LateUpdate, Triggers, Collisions };
 
 /// What the engine knows of a class of components.
 struct ComponentType {
@@ -155,8 +155,12 @@ private:
                bit(T::kUpdatesFirst ? Hook::FirstUpdate : Hook::Update,
                    requires { { &T::Update } -> std::same_as<Step>; }) |
                bit(Hook::LateUpdate, requires { { &T::LateUpdate } -> std::same_as<Step>; }) |
-               bit(Hook::TriggerStay, requires { { &T::OnTriggerStay } -> std::same_as<Touch>; }) |
-               bit(Hook::CollisionStay, requires { { &T::OnCollisionStay } -> std::same_as<Bump>; });
+               bit(Hook::Triggers, requires { { &T::OnTriggerEnter } -> std::same_as<Touch>;
+                                              { &T::OnTriggerStay } -> std::same_as<Touch>;
+                                              { &T::OnTriggerExit } -> std::same_as<Touch>; }) |
+               bit(Hook::Collisions, requires { { &T::OnCollisionEnter } -> std::same_as<Bump>;
+                                                { &T::OnCollisionStay } -> std::same_as<Bump>;
+                                                { &T::OnCollisionExit } -> std::same_as<Bump>; });
         // clang-format on
     }
 
