@@ -1,0 +1,138 @@
+#include "servers/relay/relay.h"
+
+#include <gmock/gmock.h>
+
+#include <set>
+
+#include "engine/core/random.h"
+
+namespace holdout {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr std::uint16_t kFirstSlot = 0;
+
+class RelayRules : public testing::Test, private RelayLinks {
+protected:
+    /// What the peer has been sent since it last looked.
+    std::vector<Bytes> Take(PeerId peer) { return std::exchange(inbox_[peer], {}); }
+
+    void Say(PeerId peer, FrameTag tag, const auto&... fields) { relay_.OnFrame(peer, Message::Of(tag, fields...)); }
+
+    PeerId Arrive(const char* game_id = Relay::kDefaultGameId) {
+        relay_.OnConnected(++last_peer_);
+        Say(last_peer_, FrameTag::Authenticate, game_id, "hash", "nick", "device");
+        Take(last_peer_);
+        return last_peer_;
+    }
+
+    PeerId Create(const std::string& name, int size, const std::string& options = "{}") {
+        const PeerId peer = Arrive();
+        Say(peer, FrameTag::CreateRoom, name, "1.0", options, size, true);
+        return peer;
+    }
+
+    PeerId Join(const char* name, const char* version = "1.0") {
+        const PeerId peer = Arrive();
+        Say(peer, FrameTag::JoinRoom, name, version);
+        return peer;
+    }
+
+    std::map<PeerId, std::vector<Bytes>> inbox_;
+    std::set<PeerId> closed_;
+    Relay relay_{*this};
+
+private:
+    void Send(PeerId peer, const Bytes& frame) override { inbox_[peer].push_back(frame); }
+    void Close(PeerId peer) override { closed_.insert(peer); }
+
+    PeerId last_peer_ = 0;
+};
+
+TEST_F(RelayRules, TellsEveryoneWhoComesAndGoesAndNeverReusesAnId) {
+    const PeerId host = Create("room", 4);
+    Take(host);
+    Say(Join("room"), FrameTag::LeaveRoom, kFirstSlot);
+    const PeerId third = Join("room");
+    EXPECT_THAT(Take(third),
+                ElementsAre(Message::Of(FrameTag::JoinRoom, "room", "1.0", "{}", 4, true, kFirstSlot, 3, 2, 1, 3)));
+    relay_.OnDisconnected(third);
+    EXPECT_THAT(Take(host), ElementsAre(Message::Of(FrameTag::PlayerJoined, 2), Message::Of(FrameTag::PlayerLeft, 2),
+                                        Message::Of(FrameTag::PlayerJoined, 3), Message::Of(FrameTag::PlayerLeft, 3)));
+}
+
+TEST_F(RelayRules, RefusesWhatCannotBeGranted) {
+    Say(Create("closed", 4), FrameTag::SetOpen, kFirstSlot, false);
+    Create("full", 1);
+    Create("open", 4);
+    relay_.OnDisconnected(Create("abandoned", 4));
+    for (PeerId peer : {Join("closed"), Join("full"), Join("unknown"), Join("abandoned"), Join("open", "1.1"),
+                        Create("open", 4), Create("nobody", 0)}) {
+        EXPECT_THAT(Take(peer), ElementsAre(Message::Of(FrameTag::Refused))) << peer;
+    }
+    const PeerId stranger = Arrive("AnotherGame1");
+    Say(stranger, FrameTag::JoinRoom, "open", "1.0");
+    EXPECT_THAT(Take(stranger), IsEmpty());
+}
+
+TEST_F(RelayRules, RelaysOnlyWithinTheSendersOwnRoom) {
+    const PeerId host = Create("room", 4);
+    const PeerId second = Join("room");
+    const PeerId third = Join("room");
+    const PeerId outsider = Create("other", 4);
+    inbox_.clear();
+    Say(outsider, FrameTag::Relay, kFirstSlot, kBroadcastTarget, 7, Bytes{0});
+    Say(outsider, FrameTag::SetOpen, kFirstSlot, false);
+    Say(second, FrameTag::Relay, kFirstSlot, kBroadcastTarget, 8, Bytes{1});
+    Say(second, FrameTag::Relay, kFirstSlot, 3, 9, Bytes{2});
+
+    const Bytes to_all = Message::Of(FrameTag::Relay, 8, Bytes{1}, 2);
+    EXPECT_THAT(Take(host), ElementsAre(to_all));
+    EXPECT_THAT(Take(third), ElementsAre(to_all, Message::Of(FrameTag::Relay, 9, Bytes{2}, 2)));
+    EXPECT_THAT(Take(second), IsEmpty());
+    EXPECT_THAT(Take(outsider), IsEmpty());
+    EXPECT_NE(Take(Join("room")).at(0), Message::Of(FrameTag::Refused));
+}
+
+TEST_F(RelayRules, DropsWhoeverStaysSilent) {
+    const PeerId lively = Create("room", 4);
+    const PeerId silent = Join("room");
+    const PeerId stranger = Arrive("AnotherGame1");
+    for (int round = 0; round < 4; ++round) {
+        EXPECT_THAT(closed_, IsEmpty());
+        relay_.Ping();
+        for (PeerId peer : {lively, stranger}) Say(peer, FrameTag::Ping);
+    }
+    EXPECT_THAT(closed_, ElementsAre(silent, stranger));
+    EXPECT_EQ(Take(lively).back(), Message::Of(FrameTag::PlayerLeft, 2));
+}
+
+TEST_F(RelayRules, ListsAsManyRoomsAsOneFrameHolds) {
+    for (int room = 0; room < 50; ++room) Create(std::to_string(room), 4, std::string(1000, ' '));
+    const PeerId browser = Arrive();
+    Say(browser, FrameTag::RoomList);
+    const Bytes list = Take(browser).at(0);
+    Message frame{ByteView(list)};
+    const int count = frame.ReadCount();
+    EXPECT_EQ(count, 19);
+    for (int room = 0; room < count; ++room) EXPECT_EQ(Room::ReadListing(frame).PlayersCount, 1);
+}
+
+TEST_F(RelayRules, KeepsServingAfterNonsense) {
+    const PeerId host = Create("room", 4);
+    const PeerId vandal = Join("room");
+    Random random(7);
+    for (int round = 0; round < 20000; ++round) {
+        Bytes frame = Message::Of(static_cast<FrameTag>(random.Range(10000, 10013)));
+        for (int byte = 0; byte < 24; ++byte) frame.push_back(static_cast<std::uint8_t>(random.Range(-1, 2)));
+        frame.resize(static_cast<size_t>(random.Range(1, 31)));
+        relay_.OnFrame(vandal, frame);
+    }
+    Say(host, FrameTag::SetOpen, kFirstSlot, true);
+    EXPECT_NE(Take(Join("room")).at(0), Message::Of(FrameTag::Refused));
+}
+
+}  // namespace
+}  // namespace holdout
