@@ -142,7 +142,7 @@ void MarveskNetwork::SendMess(int case_number, ByteView payload, int to_user) {
     if (IsAuthenticated && IsSocketConnected) Core().SendMess(case_number, payload, to_user);
 }
 
-void MarveskNetwork::Send() { Core().SendMyId(); }
+void MarveskNetwork::Send(const std::string& platform_user) { Core().SendMyId(platform_user); }
 
 void MarveskNetwork::OnConnectedToMaster() {
     IsAuthenticated = true;

@@ -84,7 +84,7 @@ public:
         if (payload) SendMess(static_cast<int>(T::kCase), *payload, to_user);
     }
     /// Tells the server the platform's id of this player.
-    void Send();
+    void Send(const std::string& platform_user);
 
 private:
     friend class NetworkCore;

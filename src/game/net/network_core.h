@@ -60,7 +60,7 @@ public:
     void ChangeGameMode(const std::string& game_mode);
 
     /// Tells the server who is signed in to the platform; on Android only.
-    void SendMyId();
+    void SendMyId(const std::string& platform_user);
     void SendMess(int case_number, ByteView payload, int player);
 
 private:
@@ -69,6 +69,7 @@ private:
     void OnDestroy() override;
 
     void FetchConfig();
+    void SetConfigValues();
     void Pump();
     void OnTransportEvent(const TransportEvent& event);
     void OnMessageRecieved(Message& frame);

@@ -1,0 +1,97 @@
+#include <gmock/gmock.h>
+
+#include <asio/read.hpp>
+#include <asio/write.hpp>
+#include <list>
+
+#include "desktop/tcp/tcp_transport.h"
+#include "servers/relay/relay_server.h"
+#include "tests/net/hex.h"
+#include "tests/net/player.h"
+
+namespace holdout {
+namespace {
+
+using asio::ip::tcp;
+using testing::Contains;
+using testing::ElementsAre;
+
+/// The real relay and real clients on loopback.
+class Loopback : public testing::Test {
+protected:
+    Player& Online() {
+        Player& player = Connecting(server_.Endpoint().port());
+        EXPECT_TRUE(Eventually([&] { return player.Network().IsAuthenticated; }));
+        return player;
+    }
+
+    Player& Connecting(int port) {
+        Player& player = players_.emplace_back(std::make_unique<TcpTransport>(), players_.size(), port);
+        player.LogIn();
+        return player;
+    }
+
+    /// Runs everyone until the condition holds. The bound is only there to end a test that has failed.
+    bool Eventually(const std::function<bool()>& condition) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (!condition() && std::chrono::steady_clock::now() < end) {
+            io_.run_for(std::chrono::milliseconds(4));
+            for (Player& player : players_) player.app.Step();
+        }
+        return condition();
+    }
+
+    asio::io_context io_;
+    RelayServer server_{io_, {asio::ip::address_v4::loopback(), 0}, Relay::kDefaultGameId};
+    std::list<Player> players_;
+};
+
+TEST_F(Loopback, ThreePlayersMeetTalkAndOutliveTheirHost) {
+    Player& host = Online();
+    Player& second = Online();
+    Player& third = Online();
+    host.Network().CreateMatch();
+    ASSERT_TRUE(Eventually([&] { return host.Network().IsSocketConnected; }));
+    second.Network().FindMatch();
+    ASSERT_TRUE(Eventually([&] { return !second.rooms.empty(); }));
+    for (Player* guest : {&second, &third}) {
+        guest->Network().ConnectToMatch(second.rooms[0].Name);
+        ASSERT_TRUE(Eventually([&] { return guest->Network().ServerUserID == 1; }));
+    }
+
+    const Bytes largest(19982, 0xAB);
+    host.Network().SendMess(5, Bytes(19983));
+    EXPECT_THAT(host.errors, ElementsAre("Cant Send Message"));
+    for (int repeat = 0; repeat < 50; ++repeat) host.Network().SendMess(5, largest);
+    host.Network().SendMess(6, largest);
+    players_.pop_front();
+
+    ASSERT_TRUE(Eventually([&] { return second.Network().IsServer && third.Network().ServerUserID == 2; }));
+    EXPECT_THAT(third.TakeEvents(), Contains("case 6 from 1")) << "what was queued is sent before closing";
+    EXPECT_EQ(third.last_payload, largest);
+    EXPECT_FALSE(third.Network().IsServer);
+}
+
+TEST_F(Loopback, AnAbsentServerIsReported) {
+    // Bound, so that nobody else takes the port, but not listening.
+    const tcp::socket reserved(io_, {asio::ip::address_v4::loopback(), 0});
+    Player& player = Connecting(reserved.local_endpoint().port());
+    ASSERT_TRUE(Eventually([&] { return !player.Network().Require<NetworkCore>().IsConnecting(); }));
+    EXPECT_THAT(player.TakeEvents(), ElementsAre("failed"));
+}
+
+TEST_F(Loopback, TheRelayDropsAPeerThatAnnouncesAnImpossibleLength) {
+    for (const char* length : {"00000000", "00004E21"}) {
+        tcp::socket socket(io_);
+        socket.connect(server_.Endpoint());
+        asio::write(socket, asio::buffer(Hex(length)));
+        Bytes heard;
+        bool is_closed = false;
+        asio::async_read(socket, asio::dynamic_buffer(heard), [&](std::error_code, size_t) { is_closed = true; });
+        ASSERT_TRUE(Eventually([&] { return is_closed; }));
+        EXPECT_EQ(heard, Hex("00000006 CE56 0600 1027"));
+    }
+}
+
+}  // namespace
+}  // namespace holdout
