@@ -14,6 +14,8 @@ namespace holdout {
 class MeshRenderer final : public Drawable {
 public:
     bool CastShadows = true;
+    /// Among see-through things, those with a higher number are drawn later, whatever their distance.
+    int SortingOrder = 0;
 
     static void Describe(Description<MeshRenderer>& d);
 
