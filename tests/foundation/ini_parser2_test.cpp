@@ -27,7 +27,8 @@ TEST(IniTable, ReadsSectionsAndSettings) {
 TEST(IniTable, FailsAtAKeyThatTwoFilesShareAndWithoutAFile) {
     const Content content(Registry(), {{"texts/a.ini", "[En]\nval1=x"}, {"texts/b.ini", "[Ru]\nval1=y\n[en]\nVAL1=z"}});
     EXPECT_THAT([&] { IniParser2(content, "Lang"); }, testing::ThrowsMessage<Failure>(testing::HasSubstr("b.ini:4")));
-    EXPECT_THAT([&] { IniParser2(content, "Other"); }, testing::ThrowsMessage<Failure>(StrEq("Unable to locate Other")));
+    EXPECT_THAT([&] { IniParser2(content, "Other"); },
+                testing::ThrowsMessage<Failure>(StrEq("Unable to locate Other")));
 }
 
 }  // namespace

@@ -81,8 +81,9 @@ TEST(PackedRoomSettings, RefuseAnythingElse) {
 TEST(JsonRoomSettings, LeaveOutOnlyTheZerosThatANewRecordHas) {
     EXPECT_EQ(JsonHelper::Serialize({}),
               R"({"GameMode":1,"LevelNameLangIdx":51,"MaxPlayers":12,"RewardKoef":1.0,"levelKoef":1.0})");
-    EXPECT_EQ(JsonHelper::Serialize({.GameMode = GameModeType::Survival, .levelKoef = 1.2F, .IsNight = true}),
-              R"({"GameMode":0,"LevelNameLangIdx":51,"MaxPlayers":12,"RewardKoef":1.0,"levelKoef":1.2,"IsNight":true})");
+    EXPECT_EQ(
+        JsonHelper::Serialize({.GameMode = GameModeType::Survival, .levelKoef = 1.2F, .IsNight = true}),
+        R"({"GameMode":0,"LevelNameLangIdx":51,"MaxPlayers":12,"RewardKoef":1.0,"levelKoef":1.2,"IsNight":true})");
     EXPECT_EQ(JsonHelper::Deserialize(JsonHelper::Serialize(kUnusual)), kUnusual);
 }
 

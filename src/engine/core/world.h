@@ -40,6 +40,7 @@ public:
     Object* FindById(uint64_t id) const;
     /// The oldest component of the class with that name, hidden or not. It too looks at every object.
     Component* FindComponent(std::string_view type_name) const;
+    Found<Object> Named(std::string_view name) { return Found<Object>(NameIndex(name)); }
     Found<Object> WithTag(std::string_view tag);
     /// Every component that is a `T`, enabled or not.
     template <class T>

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <utf8.h>
 
+#include "engine/animation/animator.h"
 #include "engine/core/world.h"
 #include "engine/device/preferences.h"
 #include "game/foundation/string_tools.h"
@@ -104,5 +105,19 @@ std::vector<Object*> FindTransformsWithTag(World& world, std::string_view tag) {
     for (Object& object : world.WithTag(tag)) found.push_back(&object);
     return found;
 }
+
+void PlayAnimU(Animator& animator, std::string_view anim_name, bool is_smooth, float smooth_value) {
+    if (!is_smooth) return animator.Play(anim_name);
+    if (animator.HasClip()) animator.CrossFade(anim_name, smooth_value);
+}
+
+void PlayAnimU(Animator& animator, int anim_hash, bool is_smooth) {
+    if (!is_smooth) return animator.Play(anim_hash);
+    if (animator.HasClip()) animator.CrossFade(anim_hash, kUsualFade);
+}
+
+bool IsCurrAnimU(const Animator& animator, std::string_view anim_name) { return animator.IsIn(anim_name); }
+
+bool IsAnimCompleteU(const Animator& animator) { return animator.NormalizedTime() >= 1; }
 
 }  // namespace holdout::UniScrs

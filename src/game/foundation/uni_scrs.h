@@ -18,6 +18,7 @@ class Preferences;
 namespace UniScrs {
 
 inline constexpr size_t MAX_NICKNAME_LENGTH = 10;
+inline constexpr float kUsualFade = 0.25F;
 
 /// The squared distance, which every range of the rules is compared with.
 inline float SqrtDistance3(Vec3 vec1, Vec3 vec2) { return LengthSquared(vec1 - vec2); }
@@ -52,7 +53,7 @@ Object& CreateUIObject2(World& world, Original original, Vec3 position, float an
 std::vector<Object*> FindTransformsWithTag(World& world, std::string_view tag);
 
 /// Restarts the state, or fades to it over the fraction `smooth_value` of its length.
-void PlayAnimU(Animator& animator, std::string_view anim_name, bool is_smooth, float smooth_value = 0.25F);
+void PlayAnimU(Animator& animator, std::string_view anim_name, bool is_smooth, float smooth_value = kUsualFade);
 void PlayAnimU(Animator& animator, int anim_hash, bool is_smooth);
 bool IsCurrAnimU(const Animator& animator, std::string_view anim_name);
 /// The current state has played through at least once.

@@ -146,15 +146,24 @@ void NetworkCore::OnMessageRecieved(Message& frame) {
     switch (frame.Tag()) {
         case FrameTag::Authenticate:
             return Send(Message::Of(frame.Tag(), login_.game_id, login_.hash, login_.nickname, login_.device_id));
-        case FrameTag::Authenticated: return OnAuthenticated();
-        case FrameTag::Refused: return OnRefused();
-        case FrameTag::JoinRoom: return OnRoomEntered(frame);
-        case FrameTag::PlayerJoined: return OnPlayerJoined(frame.ReadInt());
-        case FrameTag::PlayerLeft: return OnPlayerLeft(frame.ReadInt());
-        case FrameTag::Relay: return OnRelay(frame);
-        case FrameTag::RoomList: return OnRoomList(frame);
-        case FrameTag::Ping: return OnPing();
-        default: return;
+        case FrameTag::Authenticated:
+            return OnAuthenticated();
+        case FrameTag::Refused:
+            return OnRefused();
+        case FrameTag::JoinRoom:
+            return OnRoomEntered(frame);
+        case FrameTag::PlayerJoined:
+            return OnPlayerJoined(frame.ReadInt());
+        case FrameTag::PlayerLeft:
+            return OnPlayerLeft(frame.ReadInt());
+        case FrameTag::Relay:
+            return OnRelay(frame);
+        case FrameTag::RoomList:
+            return OnRoomList(frame);
+        case FrameTag::Ping:
+            return OnPing();
+        default:
+            return;
     }
 }
 

@@ -25,7 +25,9 @@ void StoreGrid(Preferences& preferences, std::string_view name, const IntGrid& g
 std::string IntArrayToStr(std::span<const int> array, std::string_view comma) { return Joined(array, comma); }
 std::string UshortArrayToStr(std::span<const uint16_t> array, std::string_view comma) { return Joined(array, comma); }
 std::string ByteArrayToStr(std::span<const uint8_t> array, std::string_view comma) { return Joined(array, comma); }
-std::string StringArrayToStr(std::span<const std::string> array, std::string_view comma) { return Joined(array, comma); }
+std::string StringArrayToStr(std::span<const std::string> array, std::string_view comma) {
+    return Joined(array, comma);
+}
 
 std::string IntArray2ToStr(const IntGrid& grid, char comma) {
     std::vector<int> cells;

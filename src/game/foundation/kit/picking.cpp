@@ -90,7 +90,8 @@ BoxCollider2D* MouseCollider2D(World& world) { return MouseRaycast2D(world).coll
 
 RaycastHit2D BoxCastNotObject(const Object& ignored, Vec2 origin, Vec2 size, float angle, Vec2 direction,
                               float distance) {
-    const Quad box = CornersOf(Vec2(0), size, [&](Vec3 corner) { return V2ToV3(origin) + Euler(0, 0, angle) * corner; });
+    const Quad box =
+        CornersOf(Vec2(0), size, [&](Vec3 corner) { return V2ToV3(origin) + Euler(0, 0, angle) * corner; });
     direction = V3ToV2(Normalized(V2ToV3(direction)));
     RaycastHit2D nearest;
     for (BoxCollider2D& collider : ignored.GetWorld()->All<BoxCollider2D>()) {
@@ -116,7 +117,8 @@ Object* GetObjectByPointS(World& world, Vec2 point, Names tags_except, const Obj
 }
 
 Object* GetObjectByPointTag(World& world, Vec2 point, Names tags_need) {
-    return FirstAt(world, point, [&](const Object& object) { return tags_need.empty() || HasAnyTag(object, tags_need); });
+    return FirstAt(world, point,
+                   [&](const Object& object) { return tags_need.empty() || HasAnyTag(object, tags_need); });
 }
 
 Object* GetObjectByPoint(const Object& object, Vec2 gap, Names names_except) {
@@ -127,11 +129,12 @@ Object* GetObjectByPoint(const Object& object, Vec2 gap, Names names_except) {
         const float side = glm::dot(axis, gap);
         return side == 0 ? (shadow.min + shadow.max) / 2 : (side > 0 ? shadow.max : shadow.min) + side;
     };
-    return FirstAt(*object.GetWorld(), PositionXY(object) + Vec2(reach({1, 0}), reach({0, 1})), [&](const Object& other) {
-        const bool is_excepted =
-            !names_except.empty() && std::ranges::count(names_except, other.Name()) == std::ssize(names_except);
-        return &other != &object && !is_excepted;
-    });
+    return FirstAt(
+        *object.GetWorld(), PositionXY(object) + Vec2(reach({1, 0}), reach({0, 1})), [&](const Object& other) {
+            const bool is_excepted =
+                !names_except.empty() && std::ranges::count(names_except, other.Name()) == std::ssize(names_except);
+            return &other != &object && !is_excepted;
+        });
 }
 
 }  // namespace UniScrs
