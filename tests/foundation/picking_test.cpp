@@ -23,7 +23,7 @@ TEST(Picking, FindsTurnedRectanglesByPointProbeAndSweep) {
     EXPECT_EQ(GetObjectByPoint(post, {2.7F, 0}), &game.Named("Diamond"));
     EXPECT_EQ(GetObjectByPoint(post, {2.5F, 0}), nullptr);
 
-    const RaycastHit2D hit = BoxCastNotObject(post, {0, 0}, {2, 2}, 0, {3, 0}, 10);
+    const Hit2D hit = BoxCastNotObject(post, {0, 0}, {2, 2}, 0, {3, 0}, 10);
     EXPECT_EQ(hit.collider, game.Named("Diamond").GetComponent<BoxCollider2D>());
     EXPECT_NEAR(hit.distance, 4 - std::sqrt(2.0), 0.001);
     EXPECT_EQ(BoxCastNotObject(post, {0, 0}, {2, 2}, 0, {1, 0}, 2).collider, nullptr);

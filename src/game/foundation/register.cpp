@@ -9,7 +9,7 @@
 namespace holdout {
 
 void RegisterFoundation(Registry& registry) {
-    registry.Add<ExecuteScriptScr, SetTextValueScr, MeshCombiner, BoxCollider2D, Rigidbody2D, object_index_scr>();
+    registry.Add<ExecuteScriptScr, SetTextValueScr, MeshCombiner, object_index_scr>();
 }
 
 }  // namespace holdout
