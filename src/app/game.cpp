@@ -40,6 +40,7 @@ void Game::Step() {
 }
 
 void Game::Pause(bool paused) {
+    device_.audio->SetPaused(paused);
     app_.Pause(paused);
     preferences_.Save();
 }

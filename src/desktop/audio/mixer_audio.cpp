@@ -107,7 +107,7 @@ void MixerAudio::Step() {
     Mix_FadeInChannel(music_channel_, ChunkOf(*music_->clip, *samples), music_->loop ? -1 : 0, kFadeMilliseconds);
 }
 
-void MixerAudio::Pause(bool paused) { (paused ? Mix_Pause : Mix_Resume)(-1); }
+void MixerAudio::SetPaused(bool paused) { (paused ? Mix_Pause : Mix_Resume)(-1); }
 
 Mix_Chunk* MixerAudio::ChunkOf(const SoundClip& clip, const StereoSamples& samples) {
     Mix_Chunk*& chunk = chunks_[&clip];

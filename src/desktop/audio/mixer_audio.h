@@ -27,10 +27,8 @@ public:
     void PlayMusic(const SoundClip& clip, bool loop, float volume) override;
     bool IsMusicPlaying(const SoundClip& clip) const override;
     void StopMusic() override;
+    void SetPaused(bool paused) override;
     void Step() override;
-
-    /// Holds everything that plays, or lets it go on.
-    static void Pause(bool paused);
 
 private:
     struct Music {

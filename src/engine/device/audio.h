@@ -18,6 +18,8 @@ public:
     virtual bool IsMusicPlaying(const SoundClip& clip) const = 0;
     virtual void StopMusic() = 0;
 
+    /// Holds everything that plays while the game is in the background.
+    virtual void SetPaused(bool paused) = 0;
     /// Called before each frame.
     virtual void Step() = 0;
 };

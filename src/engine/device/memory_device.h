@@ -32,6 +32,7 @@ public:
     void PlayMusic(const SoundClip& clip, bool loop, float volume) override;
     bool IsMusicPlaying(const SoundClip& clip) const override { return Music() == &clip; }
     void StopMusic() override { music_ = nullptr; }
+    void SetPaused(bool /*paused*/) override {}
     void Step() override { ++frame_; }
 
     /// How often a clip was started, as an effect or as music.

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "tests/support/temporary_folder.h"
+
+namespace holdout {
+
+/// The path of one of the programs that are built beside the tests.
+std::string BuiltProgram(const std::string& name);
+
+/// Asks again and again, in real time, until the condition holds or a generous deadline passes.
+[[nodiscard]] bool Eventually(const std::function<bool()>& condition);
+
+/// A real program, with its standard streams in the test's hands. It is killed with this object, or with
+/// the test. Whatever waits for it throws a `Failure` after a generous deadline instead of hanging.
+class Process {
+public:
+    /// `environment` holds "NAME=value" to set and "NAME" to remove.
+    explicit Process(std::vector<std::string> command, const std::vector<std::string>& environment = {});
+    Process(const Process&) = delete;
+    Process& operator=(const Process&) = delete;
+    ~Process();
+
+    void WriteLine(const std::string& line) const;
+    std::string ReadLine();
+    /// One command of holdout-playtest, and its answer.
+    std::string Ask(const std::string& line);
+
+    void Signal(int signal) const;
+    /// Ends its input and waits for it to end: its exit code, or 128 and the signal that ended it.
+    int Finish();
+
+    /// What it has written to standard output that `ReadLine` has not taken; complete after `Finish`.
+    const std::string& Output() const { return output_; }
+    /// All that it has written to standard error so far.
+    std::string Errors() const { return folder_.Read("errors"); }
+
+private:
+    /// False once its output has ended.
+    bool ReadMore();
+
+    TemporaryFolder folder_;
+    std::string name_;
+    pid_t id_ = 0;
+    int channel_ = -1;
+    std::string output_;
+};
+
+}  // namespace holdout
