@@ -8,8 +8,14 @@
 #include "engine/device/audio.h"
 #include "engine/device/http.h"
 #include "engine/device/lifecycle.h"
+#include "game/state/texts.h"
 
 namespace holdout {
+namespace {
+
+constexpr int kDamagedSavesText = 2900;
+
+}  // namespace
 
 Game::Game(const Content& content, Device device, uint64_t seed, LogSink sink)
     : device_(std::move(device)), preferences_(*device_.storage), app_(content, seed, std::move(sink)) {
@@ -30,6 +36,7 @@ void Game::Begin(std::string_view scene) {
     Scenes& scenes = app_.Get<Scenes>();
     if (!scenes.Load(scene)) Fail(fmt::format("There is no scene \"{}\"", scene));
     scenes.ApplyChanges();
+    if (device_.storage->WasDamaged()) app_.Get<Notices>().Show(app_.Get<Texts>().GetText(kDamagedSavesText));
 }
 
 void Game::Step() {

@@ -7,10 +7,9 @@
 #include "engine/device/device.h"
 #include "engine/device/input.h"
 #include "engine/device/preferences.h"
+#include "game/state/scene_names.h"
 
 namespace holdout {
-
-inline constexpr std::string_view kFirstScene = "Main1Menu";
 
 /// The game on a device. The window, the playtest driver and the tests all run it through this.
 class Game {
@@ -19,7 +18,7 @@ public:
     Game(const Content& content, Device device, uint64_t seed, LogSink sink);
 
     /// Loads the first scene. Fails when there is none of that name.
-    void Begin(std::string_view scene = kFirstScene);
+    void Begin(std::string_view scene = SceneName::kTitle);
     /// Runs one frame on the input reported since the last one.
     void Step();
     /// The game goes to the background, from where it may never return, or comes back.

@@ -18,7 +18,7 @@ const Content& ShippedContent();
 
 struct TestSetup {
     /// The scene to begin in; empty for a world with nothing in it.
-    std::string scene{kFirstScene};
+    std::string scene{SceneName::kTitle};
     /// Also makes the device id, so give each player of one test a different one.
     uint64_t seed = 1;
     /// What an earlier run has saved.

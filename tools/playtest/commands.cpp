@@ -56,13 +56,13 @@ Json Scene(Playtest& playtest, CommandLine& /*line*/) { return playtest.driver.S
 
 Json Ui(Playtest& playtest, CommandLine& /*line*/) {
     Json items = Json::array();
-    for (const ScreenItem& item : playtest.driver.Screen()) {
-        const glm::ivec4 rect = glm::round(Vec4(item.corner, item.size));
+    for (const SeenObject& item : playtest.driver.Screen()) {
+        const glm::ivec4 rect = glm::round(Vec4(item.box.min, item.box.Size()));
         items.push_back({{"id", IdOf(*item.object)},
                          {"path", item.object->Path()},
                          {"text", item.text},
-                         {"button", item.is_button},
-                         {"enabled", item.is_enabled},
+                         {"button", item.isControl},
+                         {"enabled", item.isEnabled},
                          {"rect", {rect.x, rect.y, rect.z, rect.w}}});
     }
     return items;
@@ -76,6 +76,11 @@ Json Tap(Playtest& playtest, CommandLine& line) {
 Json Hold(Playtest& playtest, CommandLine& line) {
     const Target target = line.Word();
     playtest.driver.Hold(target, line.Number());
+    return {};
+}
+
+Json Scroll(Playtest& playtest, CommandLine& line) {
+    playtest.driver.ScrollTo(line.Word());
     return {};
 }
 
@@ -189,6 +194,7 @@ constexpr Command kCommands[] = {
     {"ui", Ui},
     {"tap OBJ", Tap},
     {"hold OBJ SECONDS", Hold},
+    {"scroll OBJ", Scroll},
     {"type TEXT", Type},
     {"key NAME [SECONDS]", PressKey},
     {"axis NAME VALUE", Axis},

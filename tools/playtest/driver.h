@@ -8,6 +8,7 @@
 
 #include "app/game.h"
 #include "engine/core/component.h"
+#include "engine/ui/inspection.h"
 
 namespace holdout {
 
@@ -28,16 +29,6 @@ public:
 private:
     Object* object_ = nullptr;
     std::string name_;
-};
-
-/// A text or a control that a player can see.
-struct ScreenItem {
-    Object* object = nullptr;
-    std::string text;  ///< Without markup. A button without a text of its own has its label's.
-    bool is_button = false;
-    bool is_enabled = true;
-    Vec2 corner{0};  ///< Pixels from the top left.
-    Vec2 size{0};
 };
 
 /// Plays a game without a window, through the input that a player has, and looks inside it.
@@ -73,7 +64,7 @@ public:
 
     // Eyes.
     const std::string& Scene() const;
-    std::vector<ScreenItem> Screen() const;
+    std::vector<SeenObject> Screen() const { return ListVisible(GetApp()); }
     /// Whether some text on the screen contains this.
     bool Sees(std::string_view text) const;
     /// Whether it is shown and nothing covers it.
@@ -85,6 +76,8 @@ public:
     void Hold(const Target& target, float seconds);
     /// A press and its release, both of which the next frame will see.
     void Click(const Target& target);
+    /// Scrolls the list around it until it is in view.
+    void ScrollTo(const Target& target);
     /// Types into the field that has the focus, then presses Enter.
     void Type(std::string_view text);
     /// Holds a key for at least a frame, and runs the frame of the release.

@@ -34,7 +34,7 @@ std::optional<std::string> ReadLine() {
 }
 
 /// Made for the first picture, so that a run without any needs no OpenGL.
-struct Studio {
+struct Photographer {
     OffscreenContext context;
     Renderer renderer{Quality::Rich};
 };
@@ -56,11 +56,11 @@ bool RunPlaytest(const Options& options) {
     const std::unique_ptr<const Content> content = LoadShippedContent(desktop.GetLog());
     Driver driver(*content, desktop.Sink());
     driver.Start(desktop.AsDevice(), options.seed.value_or(FreshSeed()),
-                 options.scene.empty() ? kFirstScene : options.scene, {options.width, options.height});
-    std::optional<Studio> studio;
+                 options.scene.empty() ? SceneName::kTitle : options.scene, {options.width, options.height});
+    std::optional<Photographer> photographer;
     const auto take_shot = [&](const std::string& path) {
-        if (!studio) studio.emplace();
-        SavePng(studio->renderer.Capture(driver.GetApp(), options.width, options.height), path);
+        if (!photographer) photographer.emplace();
+        SavePng(photographer->renderer.Capture(driver.GetApp(), options.width, options.height), path);
     };
     Playtest playtest{driver, take_shot, StopWasSignalled};
     const bool all_ok = AnswerCommands(playtest);
