@@ -14,7 +14,7 @@ void ScreenNotices::Show(const std::string& text) {
     app_.Get<Scenes>().KeepAcrossLoads(*shown_);
     Text& label = *shown_->GetComponentInChildren<Text>();
     label.Value = text;
-    label.DestroyAfter(kSecondsShown);
+    label.After(kSecondsShown, [&label] { label.Destroy(label.Self().Root()); });
 }
 
 }  // namespace holdout

@@ -24,6 +24,8 @@ std::string TemporaryFolder::Read(const std::string& file) const {
     return text.str();
 }
 
-void TemporaryFolder::Write(const std::string& file, const std::string& text) const { std::ofstream(PathOf(file)) << text; }
+void TemporaryFolder::Write(const std::string& file, const std::string& text) const {
+    std::ofstream(PathOf(file)) << text;
+}
 
 }  // namespace holdout

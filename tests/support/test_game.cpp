@@ -96,7 +96,8 @@ void TestGame::CheckErrors() {
         const auto explains = [&error](const std::string& fragment) { return Contains(error, fragment); };
         if (std::ranges::none_of(expected_errors_, explains)) ++unexpected[error];
     }
-    for (const auto& [error, times] : unexpected) ADD_FAILURE() << "The game logged an error (x" << times << "): " << error;
+    for (const auto& [error, times] : unexpected)
+        ADD_FAILURE() << "The game logged an error (x" << times << "): " << error;
     for (const std::string& fragment : expected_errors_) {
         if (!AnyContains(errors, fragment)) ADD_FAILURE() << "The game logged no error with: " << fragment;
     }

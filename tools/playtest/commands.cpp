@@ -16,12 +16,20 @@ using Json = nlohmann::ordered_json;
 Json ToJson(const DataNode& node) {
     Json json;
     switch (node.GetKind()) {
-        case DataNode::Kind::Null: return json;
-        case DataNode::Kind::Bool: return *node.AsBool();
-        case DataNode::Kind::Number: return node.AsNumber() ? Json::parse(node.Text()) : json;
-        case DataNode::Kind::Text: return node.Text();
-        case DataNode::Kind::List: json = Json::array(); break;
-        case DataNode::Kind::Map: json = Json::object(); break;
+        case DataNode::Kind::Null:
+            return json;
+        case DataNode::Kind::Bool:
+            return *node.AsBool();
+        case DataNode::Kind::Number:
+            return node.AsNumber() ? Json::parse(node.Text()) : json;
+        case DataNode::Kind::Text:
+            return node.Text();
+        case DataNode::Kind::List:
+            json = Json::array();
+            break;
+        case DataNode::Kind::Map:
+            json = Json::object();
+            break;
     }
     for (const DataNode& item : node.Items()) json.push_back(ToJson(item));
     for (const DataNode::Entry& entry : node.Entries()) json[entry.key] = ToJson(entry.value);
@@ -105,8 +113,9 @@ Json Axis(Playtest& playtest, CommandLine& line) {
 Json Find(Playtest& playtest, CommandLine& line) {
     Json found = Json::array();
     for (const Object& object : playtest.driver.GetWorld().WithTag(line.Word())) {
-        found.push_back(
-            {{"id", IdOf(object)}, {"name", object.Name()}, {"position", ToJson(codec::WritePlain(object.Position()))}});
+        found.push_back({{"id", IdOf(object)},
+                         {"name", object.Name()},
+                         {"position", ToJson(codec::WritePlain(object.Position()))}});
     }
     return found;
 }

@@ -142,7 +142,8 @@ void Driver::SetField(const Target& target, std::string_view component, std::str
 void Driver::Call(const Target& target, std::string_view component, std::string_view method, std::string_view text) {
     GetWorld().StartPending();
     Component& receiver = ComponentOf(target, component);
-    if (!receiver.Call(method, {text, &receiver.Self()})) Fail(fmt::format("{} has no method \"{}\"", component, method));
+    if (!receiver.Call(method, {text, &receiver.Self()}))
+        Fail(fmt::format("{} has no method \"{}\"", component, method));
 }
 
 Object& Driver::Spawn(std::string_view template_name, Vec3 position) {

@@ -9,7 +9,8 @@
 namespace holdout {
 
 bool Driver::Sees(std::string_view text) const {
-    return std::ranges::any_of(Screen(), [text](const SeenObject& item) { return item.text.find(text) != std::string::npos; });
+    return std::ranges::any_of(Screen(),
+                               [text](const SeenObject& item) { return item.text.find(text) != std::string::npos; });
 }
 
 bool Driver::CanTap(const Target& target) const {
@@ -28,7 +29,8 @@ Vec2 Driver::TapPoint(const Target& target) const {
     const Interface& interface = Get<Interface>();
     if (const std::optional<Vec2> point = interface.TapPoint(object)) return *point;
     const Object* cover = object.IsActive() ? interface.HitTest(PoseOnScreen(object).centre) : nullptr;
-    if (cover != nullptr) Fail(fmt::format("{} is hidden or covered; a tap there lands on {}", object.Path(), cover->Path()));
+    if (cover != nullptr)
+        Fail(fmt::format("{} is hidden or covered; a tap there lands on {}", object.Path(), cover->Path()));
     Fail(fmt::format("{} is hidden", object.Path()));
 }
 
