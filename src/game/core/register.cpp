@@ -2,6 +2,7 @@
 
 #include "engine/register.h"
 #include "game/abilities/register.h"
+#include "game/core/general_scr.h"
 #include "game/foundation/register.h"
 #include "game/net/register.h"
 #include "game/services/register.h"
@@ -21,6 +22,7 @@ Registry GameRegistry() {
     RegisterAbilities(registry);
     RegisterServices(registry);
     RegisterUi(registry);
+    registry.Add<GeneralScr>();
     return registry;
 }
 

@@ -34,6 +34,7 @@ public:
 
     // The level.
     std::string CurrentLevel{SceneName::kFirstLevel};  ///< The running level, or the one to play next.
+    bool IsOnlineMatch = false;                        ///< It began in a room, which the player may have left since.
     bool IsFarm = false;
     bool IsNight = false;  ///< The night's rules apply to this player.
     bool IsPause = false;  ///< Zombies stand still.

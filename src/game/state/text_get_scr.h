@@ -5,7 +5,8 @@
 
 namespace holdout {
 
-/// Puts a numbered text, in the player's language, on the label of its object.
+/// Puts a numbered text, in the player's language, on the label of its object. Without a number it
+/// leaves the label alone.
 class TextGetScr final : public Component {
 public:
     TextId TextVal = TextId::None;

@@ -1,9 +1,10 @@
 #include "game/ui/register.h"
 
 #include "engine/data/registry.h"
+#include "game/ui/hud/defeat_wind_scr.h"
 
 namespace holdout {
 
-void RegisterHud(Registry& registry) { registry.Add<>(); }
+void RegisterHud(Registry& registry) { registry.Add<DefeatWindScr>(); }
 
 }  // namespace holdout

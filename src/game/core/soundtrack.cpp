@@ -1,0 +1,30 @@
+#include "game/core/soundtrack.h"
+
+#include "game/state/index/tag.h"
+#include "game/state/match.h"
+#include "game/state/progress.h"
+#include "game/state/sounds.h"
+#include "game/world/waves/zombie_respawn_system_scr.h"
+
+namespace holdout {
+
+void Soundtrack::Update() const {
+    constexpr float kVolume = 0.7F;
+    if (Get<Progress>().IsMusic) {
+        Get<Sounds>().PlayMusic(FittingMusic(), /*loop=*/true, kVolume);
+    } else {
+        Get<Sounds>().StopMusic();
+    }
+}
+
+Sound Soundtrack::FittingMusic() const {
+    const auto& match = Get<Match>();
+    if (!match.InLevel()) return Sound::MenuMusic;
+    if (SceneName::IsFarm(match.Scene())) {
+        return WithTag(Tag::Zombies).IsEmpty() ? Sound::FarmMusic : Sound::BattleMusic;
+    }
+    const auto* waves = All<ZombieRespawnSystemScr>().First();
+    return waves != nullptr && waves->TimeToWave > 0 ? Sound::MenuMusic : Sound::BattleMusic;
+}
+
+}  // namespace holdout

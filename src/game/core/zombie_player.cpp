@@ -1,0 +1,69 @@
+#include "game/core/zombie_player.h"
+
+#include "game/state/match.h"
+#include "game/ui/hud/canvas_scr.h"
+#include "game/world/heroes/hero_scr.h"
+#include "game/world/waves/zomb_respawn.h"
+#include "game/world/zombies/zombies_scr.h"
+
+namespace holdout {
+
+void ZombiePlayer::Describe(Description<ZombiePlayer>& d) {
+    d.Method("BeZombie", &ZombiePlayer::BeZombie);
+    d.Method("ZombAttack", &ZombiePlayer::ZombAttack);
+    d.Method("ZombAttack2", &ZombiePlayer::ZombAttack2);
+}
+
+void ZombiePlayer::BeZombie() const {
+    auto& match = Get<Match>();
+    if (!match.InLevel()) return;
+    HideHeroInterface();
+    match.Money[Resource::Coins] = 0;
+    match.IsIamHuman = false;
+    if (Find(kZombieRespawnSystem) != nullptr) {
+        if (match.HeroObj) GetWorld().Destroy(*match.HeroObj);
+        match.HeroObj = nullptr;
+        HideIfPresent("Canvas/PetSpells");
+        ShowControls(/*forced=*/false);
+    }
+    LabelPrey();
+}
+
+void ZombiePlayer::ShowControls(bool forced) const {
+    auto* canvas = FindOn<CanvasScr>("Canvas");
+    if (canvas == nullptr) return;
+    canvas->ShowZombieWindow();
+    canvas->CheckGui(forced);
+}
+
+void ZombiePlayer::HideHeroInterface() const {
+    HideIfPresent("YouDieMess");
+    Object* panel = Find("Resources");
+    if (panel == nullptr) return;
+    for (const Resource material : {Resource::Wood, Resource::Stone, Resource::Steel, Resource::Titan}) {
+        panel->Child(static_cast<int>(material)).SetActive(false);
+    }
+}
+
+void ZombiePlayer::LabelPrey() const {
+    for (HeroScr& hero : All<HeroScr>()) hero.CreatedItemHeadMethod();
+}
+
+void ZombiePlayer::ZombAttack() const {
+    if (ZombiesScr* zombie = Attacker()) zombie->AttackControl();
+}
+
+void ZombiePlayer::ZombAttack2() const {
+    ZombiesScr* zombie = Attacker();
+    if (zombie == nullptr) return;
+    zombie->SpellCurTime = zombie->SpellTime;
+    zombie->AttackControl2();
+}
+
+ZombiesScr* ZombiePlayer::Attacker() const {
+    const Handle<Object>& own = Get<Match>().HeroZombObj;
+    ZombiesScr* zombie = own ? own->GetComponent<ZombiesScr>() : nullptr;
+    return zombie != nullptr && !zombie->IsAttackBlocked() ? zombie : nullptr;
+}
+
+}  // namespace holdout

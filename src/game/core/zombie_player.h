@@ -1,0 +1,31 @@
+#pragma once
+
+#include "game/core/collaborator.h"
+
+namespace holdout {
+
+class ZombiesScr;
+
+/// The local player on the side of the horde.
+class ZombiePlayer : public Collaborator {
+public:
+    using Collaborator::Collaborator;
+
+    /// Gives up the hero. The zombie itself is then bought in the zombie window.
+    void BeZombie() const;
+    /// Opens the zombie window and switches the buttons; `forced` does so for a hero too.
+    void ShowControls(bool forced) const;
+
+    void ZombAttack() const;
+    void ZombAttack2() const;
+
+    static void Describe(Description<ZombiePlayer>& d);
+
+private:
+    /// The own zombie, unless it is kept from attacking.
+    ZombiesScr* Attacker() const;
+    void HideHeroInterface() const;
+    void LabelPrey() const;
+};
+
+}  // namespace holdout
