@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -41,7 +42,13 @@ public:
     /// See-through paints do not count.
     bool Shows(std::string_view paint, Vec2 point, float margin) const;
 
+    /// Tells this ground from all others of any game, and lasts as long as it does.
+    const std::shared_ptr<const void>& Identity() const { return identity_; }
+
     void Draw(Stage& stage) const override;
+
+private:
+    std::shared_ptr<const void> identity_ = std::make_shared<char>();
 };
 
 }  // namespace holdout

@@ -29,6 +29,8 @@ public:
     const Material& ShownMaterial() const;
 
     const Model* GetModel() const { return model_.Get(); }
+    /// The new model stays in its rest pose.
+    void SetModel(std::shared_ptr<const Model> model);
     /// Takes the models of `parts` as one, each where it now stands, in the coordinates of the world.
     void Combine(std::span<MeshRenderer* const> parts);
 
