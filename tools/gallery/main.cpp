@@ -22,7 +22,7 @@ struct Angle {
     float yaw;
 };
 
-const std::map<std::string, Angle> kViews{{"portrait", {22, 152}}, {"game", {48, 152}}, {"front", {8, 180}},
+const std::map<std::string, Angle> kViews{{"portrait", {22, 208}}, {"game", {48, 208}}, {"front", {8, 180}},
                                           {"side", {8, 90}},       {"back", {30, 20}},  {"icon", {}}};
 
 struct Request {
@@ -39,7 +39,8 @@ struct Request {
 
 std::vector<std::string> Matching(const Content& content, const std::vector<std::string>& patterns) {
     std::vector<std::string> known = content.Names<Object>();
-    for (const auto& more : {content.Names<ModelRecipe>(), content.SceneNames()}) known.insert(known.end(), more.begin(), more.end());
+    for (const auto& more : {content.Names<ModelRecipe>(), content.SceneNames()})
+        known.insert(known.end(), more.begin(), more.end());
     std::vector<std::string> names;
     for (const std::string& pattern : patterns) {
         const size_t before = names.size();
@@ -53,7 +54,8 @@ std::vector<std::string> Matching(const Content& content, const std::vector<std:
 
 Pixels Picture(const Request& request, const std::string& name, Showroom& showroom, Renderer& renderer) {
     const Content& content = showroom.GetApp().GetContent();
-    if (request.view == "icon") return renderer.Portray(content, {name, content.FindTemplate(name) != nullptr}, request.side);
+    if (request.view == "icon")
+        return renderer.Portray(content, {name, content.FindTemplate(name) != nullptr}, request.side);
     showroom.Exhibit(name, request.frames);
     if (request.night) showroom.TurnToNight();
     if (content.FindScene(name) == nullptr) {
@@ -72,7 +74,8 @@ Pixels Sheet(const std::vector<Pixels>& pictures) {
     Pixels sheet(columns * width, (count + columns - 1) / columns * height);
     for (int i = 0; i < count; ++i) {
         for (int y = 0; y < pictures[i].height; ++y) {
-            std::copy_n(&pictures[i].At(0, y), pictures[i].width, &sheet.At(i % columns * width, i / columns * height + y));
+            std::copy_n(&pictures[i].At(0, y), pictures[i].width,
+                        &sheet.At(i % columns * width, i / columns * height + y));
         }
     }
     return sheet;

@@ -83,8 +83,10 @@ Extent Showroom::ExhibitExtent() {
             extent.Include({-primitive.form.size / 2.0F, primitive.form.size / 2.0F}, solid.pose * primitive.pose);
         }
     }
-    for (const Stage::Glow& glow : stage.glows) extent.Include({Vec3(-glow.radius), Vec3(glow.radius)}, PoseMatrix(glow.position, kNoRotation, Vec3(0.5F)));
-    for (const Stage::Sign& sign : stage.signs) extent.Include({Vec3(-sign.size), Vec3(sign.size)}, PoseMatrix(sign.position, kNoRotation, Vec3(0.5F)));
+    for (const Stage::Glow& glow : stage.glows)
+        extent.Include({Vec3(-glow.radius), Vec3(glow.radius)}, PoseMatrix(glow.position, kNoRotation, Vec3(0.5F)));
+    for (const Stage::Sign& sign : stage.signs)
+        extent.Include({Vec3(-sign.size), Vec3(sign.size)}, PoseMatrix(sign.position, kNoRotation, Vec3(0.5F)));
     return extent;
 }
 

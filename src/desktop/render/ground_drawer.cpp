@@ -11,7 +11,8 @@ constexpr int kIndexCount = kCells * kCells * 6;
 
 }  // namespace
 
-GroundDrawer::GroundDrawer(Shaders& shaders, QuadDrawer& quads, SolidDrawer& solids) : shaders_(shaders), painting_(shaders, quads, solids) {
+GroundDrawer::GroundDrawer(Shaders& shaders, QuadDrawer& quads, SolidDrawer& solids)
+    : shaders_(shaders), painting_(shaders, quads, solids) {
     constexpr int kRow = kCells + 1;
     std::vector<Vec2> corners;
     std::vector<uint16_t> indices;

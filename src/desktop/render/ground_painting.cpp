@@ -30,7 +30,8 @@ struct Coverage {
     void Sample(const Region& region, glm::ivec2 first, float size) {
         for (int y = first.y; y < first.y + kSamplesPerTile; ++y) {
             for (int x = first.x; x < first.x + kSamplesPerTile; ++x) {
-                distances[y * kSamples + x] = region.Distance(((Vec2(x, y) + 0.5F) / static_cast<float>(kSamples) - 0.5F) * size);
+                distances[y * kSamples + x] =
+                    region.Distance(((Vec2(x, y) + 0.5F) / static_cast<float>(kSamples) - 0.5F) * size);
             }
         }
     }
@@ -46,7 +47,8 @@ void SetColors(const GlProgram& program, const std::array<Color, 3>& colors, flo
 /// Drops the world onto the painting, along the direction to the sun.
 Mat4 Flattening(Vec3 to_sun, float size) {
     const float scale = 2 / size;
-    return {Vec4(scale, 0, 0, 0), Vec4(Vec2(to_sun.x, to_sun.z) / -to_sun.y * scale, 0, 0), Vec4(0, scale, 0, 0), Vec4(0, 0, 0, 1)};
+    return {Vec4(scale, 0, 0, 0), Vec4(Vec2(to_sun.x, to_sun.z) / -to_sun.y * scale, 0, 0), Vec4(0, scale, 0, 0),
+            Vec4(0, 0, 0, 1)};
 }
 
 bool ShadesGround(const Stage::Solid& solid) {
@@ -55,7 +57,8 @@ bool ShadesGround(const Stage::Solid& solid) {
 
 }  // namespace
 
-GroundPainting::GroundPainting(Shaders& shaders, QuadDrawer& quads, SolidDrawer& solids) : shaders_(shaders), quads_(quads), solids_(solids) {
+GroundPainting::GroundPainting(Shaders& shaders, QuadDrawer& quads, SolidDrawer& solids)
+    : shaders_(shaders), quads_(quads), solids_(solids) {
     const FramebufferScope scope;
     AllocateTexture(texture_, GL_RGBA8, glm::ivec2(kSide));
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_.Name());

@@ -31,12 +31,14 @@ Lighting Lighting::Of(World& world, const View& view, const Stage& stage, size_t
     }
     std::vector<const Light*> lamps = LampsInView(world, stage);
     const Vec3 focus = lighting.Focus();
-    std::ranges::sort(lamps, {}, [focus](const Light* lamp) { return glm::distance(lamp->Position(), focus) - lamp->range; });
+    std::ranges::sort(lamps, {},
+                      [focus](const Light* lamp) { return glm::distance(lamp->Position(), focus) - lamp->range; });
     lamps.resize(std::min(lamps.size(), most_lamps));
     for (const Light* lamp : lamps) {
         constexpr float kNoCone = -2;
         const float cone = lamp->type == LightType::Spot ? std::cos(lamp->spotAngle / 2 * kDegToRad) : kNoCone;
-        lighting.lamps.insert(lighting.lamps.end(), {{lamp->Position(), lamp->range}, {AmountOf(*lamp), 0}, {lamp->Self().Forward(), cone}});
+        lighting.lamps.insert(lighting.lamps.end(),
+                              {{lamp->Position(), lamp->range}, {AmountOf(*lamp), 0}, {lamp->Self().Forward(), cone}});
     }
     return lighting;
 }

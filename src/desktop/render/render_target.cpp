@@ -49,7 +49,8 @@ Pixels RenderTarget::Read() const {
     Resolve();
     Pixels pixels(size_.x, size_.y);
     glReadPixels(0, 0, size_.x, size_.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data.data());
-    for (int y = 0; y < size_.y / 2; ++y) std::swap_ranges(&pixels.At(0, y), &pixels.At(0, y + 1), &pixels.At(0, size_.y - 1 - y));
+    for (int y = 0; y < size_.y / 2; ++y)
+        std::swap_ranges(&pixels.At(0, y), &pixels.At(0, y + 1), &pixels.At(0, size_.y - 1 - y));
     return pixels;
 }
 

@@ -60,7 +60,9 @@ public:
         painter_.Draw(flat, size);
     }
 
-    Pixels Portray(const Content& content, const Thumbnail& thumbnail, int side) { return DrawThumbnail(content, thumbnail, side, world_); }
+    Pixels Portray(const Content& content, const Thumbnail& thumbnail, int side) {
+        return DrawThumbnail(content, thumbnail, side, world_);
+    }
 
 private:
     void DrawWorld(App& app, const View& view) {
@@ -85,7 +87,8 @@ private:
     Painter painter_{[this](const Thumbnail& thumbnail, int side) { return Portray(*content_, thumbnail, side); }};
 };
 
-Renderer::Renderer(Quality quality) : passes_(std::make_unique<Passes>(quality == Quality::Rich ? kRichBudget : kCheapBudget)) {}
+Renderer::Renderer(Quality quality)
+    : passes_(std::make_unique<Passes>(quality == Quality::Rich ? kRichBudget : kCheapBudget)) {}
 
 Renderer::~Renderer() = default;
 
@@ -109,6 +112,8 @@ Pixels Renderer::Capture(App& app, int width, int height) {
     return target.Read();
 }
 
-Pixels Renderer::Portray(const Content& content, const Thumbnail& thumbnail, int side) { return passes_->Portray(content, thumbnail, side); }
+Pixels Renderer::Portray(const Content& content, const Thumbnail& thumbnail, int side) {
+    return passes_->Portray(content, thumbnail, side);
+}
 
 }  // namespace holdout

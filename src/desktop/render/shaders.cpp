@@ -211,7 +211,9 @@ void main() {
 }
 )";
 
-constexpr std::string_view kHash = "float hash(vec2 p) { vec3 q = fract(p.xyx * .1031); q += dot(q, q.yzx + 33.33); return fract((q.x + q.y) * q.z); }\n";
+constexpr std::string_view kHash =
+    "float hash(vec2 p) { vec3 q = fract(p.xyx * .1031); q += dot(q, q.yzx + 33.33); return fract((q.x + q.y) * q.z); "
+    "}\n";
 
 constexpr std::string_view kSkyFragment = R"(
 uniform vec3 top, horizon, bottom;
@@ -317,15 +319,24 @@ std::unique_ptr<GlProgram> Compile(Shader shader, ShaderOptions options) {
         for (const std::string_view piece : pieces) text += piece;
         return text;
     };
-    const auto link = [&](Pieces vertex, Pieces fragment) { return std::make_unique<GlProgram>(join(vertex), join(fragment)); };
+    const auto link = [&](Pieces vertex, Pieces fragment) {
+        return std::make_unique<GlProgram>(join(vertex), join(fragment));
+    };
     switch (shader) {
-        case Shader::Model: return link({kLighting, kInstance, kModelVertex}, {kFinishing, kModelFragment});
-        case Shader::Depth: return link({kInstance, kDepthVertex}, {kDepthFragment});
-        case Shader::Ground: return link({kLighting, kGroundVertex}, {kFinishing, kGroundFragment});
-        case Shader::Glow: return link({kQuad, kGlowVertex}, {kGlowFragment});
-        case Shader::Sky: return link({kQuad, kSkyVertex}, {kHash, kSkyFragment});
-        case Shader::PaintBase: return link({kQuad, kPaintVertex}, {kHash, kPainting, kPaintBaseFragment});
-        case Shader::PaintLayer: break;
+        case Shader::Model:
+            return link({kLighting, kInstance, kModelVertex}, {kFinishing, kModelFragment});
+        case Shader::Depth:
+            return link({kInstance, kDepthVertex}, {kDepthFragment});
+        case Shader::Ground:
+            return link({kLighting, kGroundVertex}, {kFinishing, kGroundFragment});
+        case Shader::Glow:
+            return link({kQuad, kGlowVertex}, {kGlowFragment});
+        case Shader::Sky:
+            return link({kQuad, kSkyVertex}, {kHash, kSkyFragment});
+        case Shader::PaintBase:
+            return link({kQuad, kPaintVertex}, {kHash, kPainting, kPaintBaseFragment});
+        case Shader::PaintLayer:
+            break;
     }
     return link({kQuad, kPaintVertex}, {kHash, kPainting, kPaintLayerFragment});
 }

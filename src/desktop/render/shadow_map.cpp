@@ -25,7 +25,8 @@ Mat4 SunProjection(const Lighting& lighting) {
     const float texel = 2 * reach / kSide;
     const Vec3 ahead = focus + Flat(view.rotation * kForward) * reach * kLookAhead;
     const Vec3 middle = glm::floor(Vec3(from_sun * Vec4(ahead, 1)) / texel) * texel;
-    return glm::orthoLH_NO(middle.x - reach, middle.x + reach, middle.y - reach, middle.y + reach, middle.z - kDepth, middle.z + kDepth) *
+    return glm::orthoLH_NO(middle.x - reach, middle.x + reach, middle.y - reach, middle.y + reach, middle.z - kDepth,
+                           middle.z + kDepth) *
            from_sun;
 }
 

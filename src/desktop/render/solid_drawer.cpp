@@ -41,7 +41,8 @@ void SolidDrawer::Draw(const Solids& solids) {
         glBindVertexArray(mesh.layout.Name());
         glBindBuffer(GL_ARRAY_BUFFER, instance_buffer_.Name());
         InstanceAttributes(kFirstInstanceAttribute, kInstanceAttributes, first * kInstanceAttributes * sizeof(Vec4));
-        glDrawElementsInstanced(GL_TRIANGLES, mesh.index_count, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(end - first));
+        glDrawElementsInstanced(GL_TRIANGLES, mesh.index_count, GL_UNSIGNED_INT, nullptr,
+                                static_cast<GLsizei>(end - first));
     }
     glBindVertexArray(0);
 }

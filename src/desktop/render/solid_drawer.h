@@ -8,8 +8,8 @@
 
 namespace holdout {
 
-/// Draws the pieces of models with the program in use. A piece becomes a mesh when it is first drawn, and all the copies of
-/// it that follow each other are one draw.
+/// Draws the pieces of models with the program in use. A piece becomes a mesh when it is first drawn, and all the
+/// copies of it that follow each other are one draw.
 class SolidDrawer {
 public:
     using Solids = std::vector<const Stage::Solid*>;

@@ -47,7 +47,8 @@ Lighting Arrange(const Stage& stage, Vec3 turn, int side) {
     lighting.to_sun = rotation * glm::normalize(Vec3(-0.5F, 0.6F, -0.75F));
     lighting.sunlight = {0.72F, 0.66F, 0.56F};
     lighting.floor_height = std::numeric_limits<float>::lowest();
-    lighting.atmosphere = {.SkyColor = {0.42F, 0.46F, 0.56F}, .FogStart = 2 * distance, .FogEnd = 3 * distance, .Vignette = 0};
+    lighting.atmosphere = {
+        .SkyColor = {0.42F, 0.46F, 0.56F}, .FogStart = 2 * distance, .FogEnd = 3 * distance, .Vignette = 0};
     return lighting;
 }
 

@@ -7,8 +7,8 @@ namespace holdout {
 
 struct Thumbnail;
 
-/// A picture of a model or a template alone, in an even light, filling a square of `side` pixels. It is empty when there is
-/// nothing of that name. The framebuffer in use stays bound.
+/// A picture of a model or a template alone, in an even light, filling a square of `side` pixels. It is empty when
+/// there is nothing of that name. The framebuffer in use stays bound.
 Pixels DrawThumbnail(const Content& content, const Thumbnail& thumbnail, int side, WorldDrawer& drawer);
 
 }  // namespace holdout

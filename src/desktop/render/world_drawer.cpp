@@ -15,7 +15,8 @@ bool IsDecal(const Stage::Solid& solid) {
 
 /// A solid model that has been made see-through, of which only the nearest surface should show.
 bool IsVeiled(const Stage::Solid& solid) {
-    return !IsOpaque(solid) && !IsDecal(solid) && solid.piece->finish == Model::Finish::Solid && !solid.material.Additive;
+    return !IsOpaque(solid) && !IsDecal(solid) && solid.piece->finish == Model::Finish::Solid &&
+           !solid.material.Additive;
 }
 
 }  // namespace
@@ -40,7 +41,8 @@ void WorldDrawer::DrawWorld(App& app, const Stage& stage, Lighting lighting, boo
         DrawSky(lighting);
     }
     BeginBlending();
-    if (!shadow_map && stage.ground != nullptr) quads_.DrawFootprints(stage, Stage::Shade::Moving, lighting.view.Projection(), lighting.to_sun);
+    if (!shadow_map && stage.ground != nullptr)
+        quads_.DrawFootprints(stage, Stage::Shade::Moving, lighting.view.Projection(), lighting.to_sun);
     DrawSeeThrough(stage, lighting);
     quads_.DrawGlows(stage.glows, lighting.view);
     EndBlending();
@@ -80,7 +82,8 @@ void WorldDrawer::DrawSky(const Lighting& lighting) {
 
 void WorldDrawer::DrawOpaque(const Stage& stage, const Lighting& lighting) {
     lighting.Use(shaders_, Shader::Model);
-    solids_.Draw(SolidDrawer::Select(stage, [](const Stage::Solid& solid) { return solid.in_view && IsOpaque(solid); }));
+    solids_.Draw(
+        SolidDrawer::Select(stage, [](const Stage::Solid& solid) { return solid.in_view && IsOpaque(solid); }));
 }
 
 void WorldDrawer::DrawSeeThrough(const Stage& stage, const Lighting& lighting) {
@@ -93,7 +96,8 @@ void WorldDrawer::DrawSeeThrough(const Stage& stage, const Lighting& lighting) {
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glDepthMask(GL_FALSE);
 
-    SolidDrawer::Solids rest = SolidDrawer::Select(stage, [](const Stage::Solid& solid) { return !IsOpaque(solid) && !IsDecal(solid); });
+    SolidDrawer::Solids rest =
+        SolidDrawer::Select(stage, [](const Stage::Solid& solid) { return !IsOpaque(solid) && !IsDecal(solid); });
     std::ranges::stable_partition(rest, [](const Stage::Solid* solid) { return IsVeiled(*solid); });
     solids_.Draw(rest);
 }

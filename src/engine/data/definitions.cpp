@@ -19,6 +19,8 @@ DataNode Joined(const DataNode& first, const DataNode& second) {
 DataNode LayOver(const DataNode& below, const DataNode& above, bool is_top) {
     if (!above.IsMap() || !(is_top || below.IsMap())) return above;
     std::vector<DataNode::Entry> entries(below.Entries().begin(), below.Entries().end());
+    // A list has no keys to lay others over, so it is handed to the asset whole.
+    if (below.IsList()) entries.push_back({"base", below});
     for (const DataNode::Entry& entry : above.Entries()) {
         if (is_top && Definitions::IsOwnKey(entry.key)) continue;
         const bool appends = entry.key.ends_with('+');

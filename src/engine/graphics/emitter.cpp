@@ -8,7 +8,8 @@ constexpr float kFullTurn = 360;
 /// A direction within `degrees` of `axis`, all of them equally likely.
 Vec3 WithinCone(Vec3 axis, float degrees, Dice& dice) {
     const float along = dice.Between(std::cos(degrees * kDegToRad), 1);
-    const Vec3 aside = AngleAxis(dice.Between(0, kFullTurn), kUp) * kRight * std::sqrt(std::max(0.0F, 1 - along * along));
+    const Vec3 aside =
+        AngleAxis(dice.Between(0, kFullTurn), kUp) * kRight * std::sqrt(std::max(0.0F, 1 - along * along));
     return FromToRotation(kUp, axis) * (kUp * along + aside);
 }
 

@@ -25,7 +25,8 @@ void Material::SetColor(std::string_view property, Color color) {
 }
 
 void Material::Switch(std::string_view keyword, bool on) {
-    if (keyword != "_EMISSION" && keyword != "_EmissiveColor") Fail("a material has no keyword " + std::string(keyword));
+    if (keyword != "_EMISSION" && keyword != "_EmissiveColor")
+        Fail("a material has no keyword " + std::string(keyword));
     Emits = on;
 }
 

@@ -9,7 +9,9 @@
 namespace holdout {
 namespace {
 
-int8_t SignedByte(float fraction) { return static_cast<int8_t>(std::lround(std::clamp(fraction, -1.0F, 1.0F) * INT8_MAX)); }
+int8_t SignedByte(float fraction) {
+    return static_cast<int8_t>(std::lround(std::clamp(fraction, -1.0F, 1.0F) * INT8_MAX));
+}
 uint8_t Byte(float fraction) { return static_cast<uint8_t>(std::lround(std::clamp(fraction, 0.0F, 1.0F) * UINT8_MAX)); }
 
 Polyhedron PlacedPolyhedron(const Primitive& primitive) {
@@ -23,19 +25,26 @@ Polyhedron PlacedPolyhedron(const Primitive& primitive) {
 class FaceWriter {
 public:
     FaceWriter(Mesh& mesh, const Primitive& primitive, const std::vector<Vec3>& points)
-        : mesh_(mesh), glow_(SignedByte(primitive.glow)), first_(static_cast<uint32_t>(mesh.vertices.size())), taken_(points.size()) {
+        : mesh_(mesh),
+          glow_(SignedByte(primitive.glow)),
+          first_(static_cast<uint32_t>(mesh.vertices.size())),
+          taken_(points.size()) {
         const Color& color = primitive.color;
         for (const Vec3& point : points) {
             const bool rim = primitive.form.shape == Shape::Spot && mesh.vertices.size() >= first_ + points.size() / 2;
-            mesh.vertices.push_back({point, {0, INT8_MAX, 0, glow_}, {Byte(color.r), Byte(color.g), Byte(color.b), Byte(rim ? 0 : color.a)}});
+            mesh.vertices.push_back({point,
+                                     {0, INT8_MAX, 0, glow_},
+                                     {Byte(color.r), Byte(color.g), Byte(color.b), Byte(rim ? 0 : color.a)}});
         }
     }
 
     void Add(std::vector<int>& face, Vec3 normal) {
         std::ranges::rotate(face, std::ranges::find_if(face, [this](int point) { return !taken_[point]; }));
         const uint32_t carrier = Take(face[0]);
-        mesh_.vertices[carrier].normal_and_glow = {SignedByte(normal.x), SignedByte(normal.y), SignedByte(normal.z), glow_};
-        for (size_t i = 2; i < face.size(); ++i) mesh_.indices.insert(mesh_.indices.end(), {first_ + face[i - 1], first_ + face[i], carrier});
+        mesh_.vertices[carrier].normal_and_glow = {SignedByte(normal.x), SignedByte(normal.y), SignedByte(normal.z),
+                                                   glow_};
+        for (size_t i = 2; i < face.size(); ++i)
+            mesh_.indices.insert(mesh_.indices.end(), {first_ + face[i - 1], first_ + face[i], carrier});
     }
 
 private:

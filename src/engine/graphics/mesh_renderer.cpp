@@ -51,7 +51,8 @@ void MeshRenderer::Awake() {
 Object& MeshRenderer::BindBone(size_t index) {
     const Model::Bone& bone = GetModel()->bones[index];
     Object* object = FindDeclared(bone.name);
-    if (object == nullptr) object = &GetWorld().Create(bone.name, bone.parent == Model::kNoBone ? &Self() : bones_[bone.parent].Get());
+    if (object == nullptr)
+        object = &GetWorld().Create(bone.name, bone.parent == Model::kNoBone ? &Self() : bones_[bone.parent].Get());
     if (object->LocalPosition() == Vec3(0) && object->LocalRotation() == kNoRotation) {
         const Object& joint = bone.parent == Model::kNoBone ? Self() : *bones_[bone.parent];
         if (object->Parent() == &joint) {
@@ -78,10 +79,13 @@ Object* MeshRenderer::FindDeclared(const std::string& bone) {
 void MeshRenderer::Draw(Stage& stage) const {
     const Model* model = GetModel();
     if (model == nullptr) return;
-    const Stage::Shade shade = !CastShadows ? Stage::Shade::None : IsBaked() ? Stage::Shade::Baked : Stage::Shade::Moving;
+    const Stage::Shade shade = !CastShadows ? Stage::Shade::None
+                               : IsBaked()  ? Stage::Shade::Baked
+                                            : Stage::Shade::Moving;
     if (bones_.empty()) return stage.AddProp(*model, Self().Matrix(), ShownMaterial(), shade);
     // A ragdoll may have rolled away from its renderer, so the figure is looked for at its first bone.
-    if (bones_.front() && !stage.Sees(bones_.front()->Position(), glm::length(model->extent.Size() * Self().Scale()))) return;
+    if (bones_.front() && !stage.Sees(bones_.front()->Position(), glm::length(model->extent.Size() * Self().Scale())))
+        return;
     const Material& material = ShownMaterial();
     for (const Model::Piece& piece : model->pieces) {
         const Object* bone = piece.bone == Model::kNoBone ? &Self() : bones_[piece.bone].Get();

@@ -21,7 +21,8 @@ Extent ExtentOf(const Form& form) {
 
 void Model::Add(const Primitive& primitive, int bone) {
     const Finish finish = FinishOf(primitive);
-    auto piece = std::ranges::find_if(pieces, [&](const Piece& other) { return other.bone == bone && other.finish == finish; });
+    auto piece =
+        std::ranges::find_if(pieces, [&](const Piece& other) { return other.bone == bone && other.finish == finish; });
     if (piece == pieces.end()) piece = pieces.insert(piece, {bone, finish, {}});
     piece->primitives.push_back(primitive);
     if (finish != Finish::Halo) extent.Include(ExtentOf(primitive.form), RestPose(bone) * primitive.pose);

@@ -24,7 +24,8 @@ Mat4 Stretch(Vec3 scale) { return glm::scale(Mat4(1), scale); }
 /// The turn that lays the y axis along `direction` and keeps the x axis level.
 Mat4 LayAlong(Vec3 direction) {
     const float level = glm::length(Vec2(direction.x, direction.z));
-    return Turn(glm::degrees(Vec3(std::atan2(level, direction.y), level > 0 ? std::atan2(direction.x, direction.z) : 0, 0)));
+    return Turn(
+        glm::degrees(Vec3(std::atan2(level, direction.y), level > 0 ? std::atan2(direction.x, direction.z) : 0, 0)));
 }
 
 /// The rotation in `pose`, without its scale or its mirroring.
@@ -114,7 +115,8 @@ private:
         const Vec3 tilt{dice_.Around(jitter.degrees), dice_.Around(jitter.degrees), dice_.Around(jitter.degrees)};
         const float spin = part.spin ? dice_.Around(kHalfTurn) : 0;
         const Mat4 place = part.to ? Shift((part.at + *part.to) / 2.0F) * LayAlong(*part.to - part.at) : Shift(part.at);
-        return Shift(shift) * place * Turn(part.turn + tilt) * Turn({0, spin, 0}) * Stretch(Vec3(1 + dice_.Around(jitter.scale)));
+        return Shift(shift) * place * Turn(part.turn + tilt) * Turn({0, spin, 0}) *
+               Stretch(Vec3(1 + dice_.Around(jitter.scale)));
     }
 
     void AddOne(const Part& part, Setting setting) {
@@ -134,7 +136,9 @@ private:
         Form form = part.form;
         // A limb reaches a little past both ends, so that joints close.
         if (part.to) form.size.y = glm::distance(part.at, *part.to) + (form.shape == Shape::Box ? form.size.x / 2 : 0);
-        model_.Add({form, setting.pose, Color{color->r * shade, color->g * shade, color->b * shade, color->a}, setting.glow}, setting.bone);
+        model_.Add(
+            {form, setting.pose, Color{color->r * shade, color->g * shade, color->b * shade, color->a}, setting.glow},
+            setting.bone);
     }
 
     void AddModel(std::string_view word, const Setting& setting) {
@@ -147,7 +151,8 @@ private:
 
     /// A bone is rigid: scale and mirroring stay with the parts inside it.
     void EnterBone(const std::string& name, Setting& setting) {
-        Model::Bone bone{name + std::string(setting.side), setting.bone, Vec3(setting.pose[3]), RotationOf(setting.pose)};
+        Model::Bone bone{name + std::string(setting.side), setting.bone, Vec3(setting.pose[3]),
+                         RotationOf(setting.pose)};
         const Mat4 local = Shift(bone.position) * glm::mat4_cast(bone.rotation);
         bone.rest = model_.RestPose(setting.bone) * local;
         setting.pose = glm::inverse(local) * setting.pose;
@@ -160,8 +165,8 @@ private:
         float shade = 1;
     };
 
-    /// Follows choices, shades and aliases down to a colour's digits or a model's name. An alias is used once on the way, so
-    /// `wood=wood*.8` darkens the wood that was known before.
+    /// Follows choices, shades and aliases down to a colour's digits or a model's name. An alias is used once on the
+    /// way, so `wood=wood*.8` darkens the wood that was known before.
     Meaning Resolve(std::string_view word) {
         std::vector<const Alias*> used;
         Meaning meaning = Choose(word, 1);
@@ -184,7 +189,9 @@ private:
 
     /// The outermost alias wins, so that whoever uses a model decides its colours. The palette comes last.
     const Alias* FindAlias(std::string_view name, const std::vector<const Alias*>& used) const {
-        const auto fits = [&](const Alias& alias) { return alias.name == name && std::ranges::find(used, &alias) == used.end(); };
+        const auto fits = [&](const Alias& alias) {
+            return alias.name == name && std::ranges::find(used, &alias) == used.end();
+        };
         for (const Alias* alias : aliases_) {
             if (fits(*alias)) return alias;
         }

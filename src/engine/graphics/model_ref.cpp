@@ -26,7 +26,8 @@ void ModelRef::Read(const DataNode& node, Reader& reader) {
     reader.Later(node, [shared = shared_, recipe = written != nullptr ? *written : listed](Checker& checker) {
         try {
             const Content& content = checker.GetContent();
-            shared->model = shared->source.IsScalar() ? FindModel(content, shared->source.Text()) : ComposeModel(recipe, content);
+            shared->model =
+                shared->source.IsScalar() ? FindModel(content, shared->source.Text()) : ComposeModel(recipe, content);
         } catch (const ModelError& error) {
             checker.Problem(error.what());
         }

@@ -62,7 +62,10 @@ const std::array kKeywords{
     Keyword{"sides", [](Part& part, Words& words) { part.form.sides = std::max(kFewestSides, words.Count()); }},
     Keyword{"mirror", [](Part& part, Words&) { part.mirror = true; }},
     Keyword{"spin", [](Part& part, Words&) { part.spin = true; }},
-    Keyword{"repeat", [](Part& part, Words& words) { part.repeats.push_back({words.Count(), words.Vector()}); }},
+    Keyword{"repeat",
+            [](Part& part, Words& words) {
+                part.repeats.push_back({words.Count(), words.Vector()});
+            }},
     Keyword{"ring", ReadRing},
     Keyword{"jitter", ReadJitter},
 };

@@ -10,7 +10,8 @@ constexpr int kTrailFrames = 128;
 /// The farthest from the system that an emitter's particles can show.
 float ReachOf(const Emitter& emitter) {
     const float life = emitter.Life.Most();
-    return glm::length(emitter.Offset) + emitter.Radius + (emitter.Speed.Most() + std::abs(emitter.Gravity) * life / 2) * life +
+    return glm::length(emitter.Offset) + emitter.Radius +
+           (emitter.Speed.Most() + std::abs(emitter.Gravity) * life / 2) * life +
            emitter.Size.Most() * std::max(1.0F, emitter.Grow);
 }
 
@@ -53,7 +54,8 @@ void ParticleSystem::Draw(Stage& stage) const {
     auto seed = static_cast<uint32_t>(Id()) * kSeedStep * kSeedStep;
     for (const Emitter& emitter : Emitters) {
         seed += kSeedStep;
-        if (emitter.Trail || stage.Sees(Position(), ReachOf(emitter) * Self().Scale().x)) DrawEmitter(stage, emitter, seed);
+        if (emitter.Trail || stage.Sees(Position(), ReachOf(emitter) * Self().Scale().x))
+            DrawEmitter(stage, emitter, seed);
     }
 }
 
@@ -68,7 +70,8 @@ void ParticleSystem::DrawEmitter(Stage& stage, const Emitter& emitter, uint32_t 
     const float streamed = emitter.Duration > 0 ? std::min(now - emitter.Delay, emitter.Duration) : now - emitter.Delay;
     const int oldest = std::max(0, static_cast<int>((now - emitter.Delay - emitter.Life.Most()) * emitter.Rate));
     const int newest = static_cast<int>(streamed * emitter.Rate);
-    for (int i = oldest; i <= newest; ++i) draw(emitter.Burst + i, emitter.Delay + static_cast<float>(i) / emitter.Rate);
+    for (int i = oldest; i <= newest; ++i)
+        draw(emitter.Burst + i, emitter.Delay + static_cast<float>(i) / emitter.Rate);
 }
 
 void ParticleSystem::DrawParticle(Stage& stage, const Emitter& emitter, const Particle& particle, float born) const {
@@ -84,10 +87,15 @@ void ParticleSystem::DrawParticle(Stage& stage, const Emitter& emitter, const Pa
         material.Tint = particle.color;
         material.Glow = emitter.Lit ? 0 : 1;
         material.Additive = emitter.Additive;
-        stage.AddProp(*model, PoseMatrix(position, Self().Rotation() * particle.rotation, Vec3(size)), material, Stage::Shade::None);
+        stage.AddProp(*model, PoseMatrix(position, Self().Rotation() * particle.rotation, Vec3(size)), material,
+                      Stage::Shade::None);
     } else if (emitter.sprite) {
         const float degrees = emitter.Spin * (Seconds() - born);
-        stage.AddSign({.position = position, .size = size, .degrees = degrees, .color = particle.color, .sprite = &emitter.sprite});
+        stage.AddSign({.position = position,
+                       .size = size,
+                       .degrees = degrees,
+                       .color = particle.color,
+                       .sprite = &emitter.sprite});
     } else {
         stage.AddGlow(position, size / 2, particle.color);
     }

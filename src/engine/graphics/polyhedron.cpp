@@ -15,7 +15,8 @@ constexpr float kHalf = 0.5F;
 
 /// Winds every face of a convex solid away from its middle.
 Polyhedron Convex(Polyhedron solid) {
-    const Vec3 middle = std::accumulate(solid.points.begin(), solid.points.end(), Vec3(0)) / static_cast<float>(solid.points.size());
+    const Vec3 middle =
+        std::accumulate(solid.points.begin(), solid.points.end(), Vec3(0)) / static_cast<float>(solid.points.size());
     for (Face& face : solid.faces) {
         if (glm::dot(FaceNormal(solid, face), solid.points[face[0]] - middle) < 0) std::ranges::reverse(face);
     }
@@ -47,7 +48,9 @@ void AddTip(Polyhedron& solid, const Face& circle, float y) {
 }
 
 /// A corner's number has one bit for each axis, set on the positive side.
-Vec3 CornerSigns(int corner) { return {(corner & 1) != 0 ? 1 : -1, (corner & 2) != 0 ? 1 : -1, (corner & 4) != 0 ? 1 : -1}; }
+Vec3 CornerSigns(int corner) {
+    return {(corner & 1) != 0 ? 1 : -1, (corner & 2) != 0 ? 1 : -1, (corner & 4) != 0 ? 1 : -1};
+}
 
 Face BoxSide(int axis, int side) {
     const int first = side << axis;
@@ -74,7 +77,8 @@ Polyhedron BevelledBox(Vec3 inset) {
             const int other = corner | (1 << axis);
             const int left = (axis + 1) % 3;
             const int right = (axis + 2) % 3;
-            if (other != corner) solid.faces.push_back({3 * corner + left, 3 * other + left, 3 * other + right, 3 * corner + right});
+            if (other != corner)
+                solid.faces.push_back({3 * corner + left, 3 * other + left, 3 * other + right, 3 * corner + right});
         }
         solid.faces.push_back({3 * corner, 3 * corner + 1, 3 * corner + 2});
     }
@@ -86,7 +90,8 @@ Polyhedron BevelledBox(Vec3 inset) {
 
 Polyhedron Box(const Form& form) {
     const float smallest = std::min({form.size.x, form.size.y, form.size.z});
-    Polyhedron solid = form.bevel > 0 && smallest > 0 ? BevelledBox(std::min(form.bevel, kHalf) * smallest / form.size) : Slab();
+    Polyhedron solid =
+        form.bevel > 0 && smallest > 0 ? BevelledBox(std::min(form.bevel, kHalf) * smallest / form.size) : Slab();
     for (Vec3& point : solid.points) {
         const float width = glm::mix(1.0F, form.taper, point.y + kHalf);
         point *= Vec3(width, 1, width);
@@ -113,7 +118,8 @@ Polyhedron Dome(const Form& form) {
     Face lower = AddCircle(solid, form.sides, 1, 0);
     solid.faces.push_back(lower);
     for (const float degrees : {30.0F, 60.0F}) {
-        const Face upper = AddCircle(solid, form.sides, std::cos(glm::radians(degrees)), std::sin(glm::radians(degrees)) * kHalf);
+        const Face upper =
+            AddCircle(solid, form.sides, std::cos(glm::radians(degrees)), std::sin(glm::radians(degrees)) * kHalf);
         AddBand(solid, lower, upper);
         lower = upper;
     }
@@ -129,7 +135,8 @@ Polyhedron Gem() {
 
 Polyhedron Wedge() {
     Polyhedron solid{{}, {{0, 1, 2}, {3, 4, 5}}};
-    for (const float z : {-kHalf, kHalf}) solid.points.insert(solid.points.end(), {{-kHalf, -kHalf, z}, {kHalf, -kHalf, z}, {0, kHalf, z}});
+    for (const float z : {-kHalf, kHalf})
+        solid.points.insert(solid.points.end(), {{-kHalf, -kHalf, z}, {kHalf, -kHalf, z}, {0, kHalf, z}});
     AddBand(solid, {0, 1, 2}, {3, 4, 5});
     return Convex(std::move(solid));
 }
@@ -173,7 +180,8 @@ Polyhedron Icosahedron() {
     Polyhedron solid;
     for (const float a : {-1.0F, 1.0F}) {
         for (const float b : {-std::numbers::phi_v<float>, std::numbers::phi_v<float>}) {
-            for (const Vec3& point : {Vec3(0, a, b), Vec3(a, b, 0), Vec3(b, 0, a)}) solid.points.push_back(glm::normalize(point) * kHalf);
+            for (const Vec3& point : {Vec3(0, a, b), Vec3(a, b, 0), Vec3(b, 0, a)})
+                solid.points.push_back(glm::normalize(point) * kHalf);
         }
     }
     const auto adjacent = [&](int a, int b) { return glm::dot(solid.points[a], solid.points[b]) > 0; };
@@ -215,17 +223,28 @@ Polyhedron UnitPolyhedron(const Form& form) {
     static const Polyhedron kBall = Ball();
     static const Polyhedron kRock = Rock();
     switch (form.shape) {
-        case Shape::Box: return Box(form);
-        case Shape::Prism: return Prism(form);
-        case Shape::Ball: return kBall;
-        case Shape::Rock: return kRock;
-        case Shape::Dome: return Dome(form);
-        case Shape::Gem: return Gem();
-        case Shape::Wedge: return Wedge();
-        case Shape::Hoop: return Hoop(form);
-        case Shape::Tuft: return Tuft();
-        case Shape::Spot: return Spot(form);
-        case Shape::Halo: break;
+        case Shape::Box:
+            return Box(form);
+        case Shape::Prism:
+            return Prism(form);
+        case Shape::Ball:
+            return kBall;
+        case Shape::Rock:
+            return kRock;
+        case Shape::Dome:
+            return Dome(form);
+        case Shape::Gem:
+            return Gem();
+        case Shape::Wedge:
+            return Wedge();
+        case Shape::Hoop:
+            return Hoop(form);
+        case Shape::Tuft:
+            return Tuft();
+        case Shape::Spot:
+            return Spot(form);
+        case Shape::Halo:
+            break;
     }
     return {};
 }
@@ -241,7 +260,8 @@ Polyhedron BuildPolyhedron(const Form& form) {
 Vec3 FaceNormal(const Polyhedron& solid, const std::vector<int>& face) {
     const Vec3 origin = solid.points[face[0]];
     Vec3 normal(0);
-    for (size_t i = 2; i < face.size(); ++i) normal += glm::cross(solid.points[face[i - 1]] - origin, solid.points[face[i]] - origin);
+    for (size_t i = 2; i < face.size(); ++i)
+        normal += glm::cross(solid.points[face[i - 1]] - origin, solid.points[face[i]] - origin);
     return normal;
 }
 

@@ -43,7 +43,8 @@ float SmoothMin(float a, float b, float blend) {
 void Track::Read(const DataNode& node, Reader& reader) {
     std::vector<float> numbers;
     reader.Read(node, numbers);
-    if (numbers.size() < 4 || numbers.size() % 2 != 0) return reader.Problem(node, "a path is two or more pairs of x and z");
+    if (numbers.size() < 4 || numbers.size() % 2 != 0)
+        return reader.Problem(node, "a path is two or more pairs of x and z");
     Extent extent;
     for (size_t i = 0; i < numbers.size(); i += 2) extent.Include({points.emplace_back(numbers[i], numbers[i + 1]), 0});
     points = Rounded(Rounded(points));

@@ -29,8 +29,10 @@ struct Scatter::Growth {
             const int squares = static_cast<int>(ground.Size / sowing.Spacing);
             for (int square = 0; square < squares * squares; ++square) {
                 const Vec2 wander{dice.Around(kWander), dice.Around(kWander)};
-                const Vec2 point = (Vec2(square % squares, square / squares) + 0.5F + wander) * sowing.Spacing - ground.Size / 2;
-                if (dice.Fraction() >= sowing.Chance || (!sowing.region.IsEmpty() && sowing.region.Distance(point) > 0)) continue;
+                const Vec2 point =
+                    (Vec2(square % squares, square / squares) + 0.5F + wander) * sowing.Spacing - ground.Size / 2;
+                if (dice.Fraction() >= sowing.Chance || (!sowing.region.IsEmpty() && sowing.region.Distance(point) > 0))
+                    continue;
                 if (ground.Shows(sowing.On, point, sowing.Margin)) Plant(sowing, point, dice);
             }
         }
@@ -67,7 +69,8 @@ void Scatter::Describe(Description<Scatter>& d) {
     d.Check([](const Scatter& scatter, Checker& checker) {
         if (scatter.GetComponent<Ground>() == nullptr) checker.Problem("a Scatter needs a Ground beside it");
         for (const Sowing& sowing : scatter.Sowings) {
-            if (sowing.Models.empty() || sowing.Spacing < 1) checker.Problem("a sowing needs models and a spacing of 1 or more");
+            if (sowing.Models.empty() || sowing.Spacing < 1)
+                checker.Problem("a sowing needs models and a spacing of 1 or more");
         }
     });
 }
@@ -75,8 +78,10 @@ void Scatter::Describe(Description<Scatter>& d) {
 void Scatter::Draw(Stage& stage) const {
     if (!growth_) growth_ = std::make_shared<Growth>(Sowings, Require<Ground>());
     const Stage::Shade shade = IsBaked() ? Stage::Shade::Baked : Stage::Shade::Moving;
-    for (const auto& [plot, model] : growth_->plots) stage.AddModel(*model, Mat4(1), {}, std::get<bool>(plot) ? shade : Stage::Shade::None);
-    if (stage.SeesEverything()) stage.footprints.insert(stage.footprints.end(), growth_->footprints.begin(), growth_->footprints.end());
+    for (const auto& [plot, model] : growth_->plots)
+        stage.AddModel(*model, Mat4(1), {}, std::get<bool>(plot) ? shade : Stage::Shade::None);
+    if (stage.SeesEverything())
+        stage.footprints.insert(stage.footprints.end(), growth_->footprints.begin(), growth_->footprints.end());
 }
 
 }  // namespace holdout

@@ -65,7 +65,8 @@ void Stage::AddModel(const Model& model, const Mat4& pose, const Material& mater
     const float outside = Outside(pose * Vec4(model.extent.Center(), 1)) - radius;
     if (outside > (shade == Shade::None ? 0 : shadow_reach_)) return;
     for (const Model::Piece& piece : model.pieces) {
-        Place({&model, &piece, piece.bone == Model::kNoBone ? pose : pose * model.RestPose(piece.bone), material, shade, outside <= 0});
+        Place({&model, &piece, piece.bone == Model::kNoBone ? pose : pose * model.RestPose(piece.bone), material, shade,
+               outside <= 0});
     }
 }
 
@@ -81,7 +82,8 @@ void Stage::AddProp(const Model& model, const Mat4& pose, const Material& materi
     footprints.back().shade = shade;
 }
 
-void Stage::AddPiece(const Model& model, const Model::Piece& piece, const Mat4& pose, const Material& material, Shade shade) {
+void Stage::AddPiece(const Model& model, const Model::Piece& piece, const Mat4& pose, const Material& material,
+                     Shade shade) {
     Place({&model, &piece, pose, material, shade, true});
 }
 
@@ -93,7 +95,8 @@ void Stage::Place(Solid solid) {
         constexpr float kStrength = 0.45F;
         const Mat4 pose = solid.pose * halo.pose;
         const float opacity = (halo.color.a < 1 ? halo.color.a : kStrength) * tint.a;
-        AddGlow(pose[3], halo.form.size.x / 2 * ScaleOf(pose), {halo.color.r * tint.r, halo.color.g * tint.g, halo.color.b * tint.b, opacity});
+        AddGlow(pose[3], halo.form.size.x / 2 * ScaleOf(pose),
+                {halo.color.r * tint.r, halo.color.g * tint.g, halo.color.b * tint.b, opacity});
     }
 }
 

@@ -52,6 +52,8 @@ Vec3 Words::Vector() {
     return {x, y, Number()};
 }
 
-void Words::Fail(const std::string& problem) const { throw ModelError("in \"" + std::string(line_) + "\": " + problem); }
+void Words::Fail(const std::string& problem) const {
+    throw ModelError("in \"" + std::string(line_) + "\": " + problem);
+}
 
 }  // namespace holdout

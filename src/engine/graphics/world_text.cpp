@@ -12,7 +12,8 @@ void WorldText::Describe(Description<WorldText>& d) {
 }
 
 void WorldText::Draw(Stage& stage) const {
-    if (!text.empty()) stage.AddSign({.position = Position(), .size = size * Self().Scale().y, .color = color, .text = text});
+    if (!text.empty())
+        stage.AddSign({.position = Position(), .size = size * Self().Scale().y, .color = color, .text = text});
 }
 
 }  // namespace holdout
