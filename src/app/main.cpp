@@ -85,7 +85,8 @@ int main(int argc, char** argv) try {
     if (!options) return 0;
     DesktopDevice desktop(*options);
     if (options->print_settings) {
-        fmt::print("{}", FormatSettings(desktop.AsDevice().settings));
+        fmt::print("# data folder={}\n# settings folder={}\n{}", desktop.GetFolders().data.string(),
+                   desktop.GetFolders().config.string(), FormatSettings(desktop.AsDevice().settings));
     } else {
         Play(desktop, {options->width, options->height});
     }

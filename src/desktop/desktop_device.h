@@ -16,6 +16,7 @@ public:
     explicit DesktopDevice(const Options& options);
 
     Device AsDevice();
+    const Folders& GetFolders() const { return folders_; }
     const LogSink& Sink() const { return sink_; }
     const Log& GetLog() const { return log_; }
 
