@@ -92,10 +92,9 @@ bool MovingSolid::Follow() {
 
 void MovingSolid::Weigh() {
     mass_ = body_.Mass;
-    btVector3 inertia;
+    btVector3 inertia(0, 0, 0);
     shape_.Whole().calculateLocalInertia(mass_, inertia);
-    inertia.setMax(ToBullet(Vec3{mass_ * kLeastInertiaPerMass}));
-    twin_.setMassProps(mass_, inertia);
+    twin_.setMassProps(mass_, ToBullet(glm::max(FromBullet(inertia), mass_ * kLeastInertiaPerMass)));
     twin_.updateInertiaTensor();
 }
 
