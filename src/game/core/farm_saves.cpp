@@ -7,6 +7,7 @@
 #include "game/state/kept_in.h"
 #include "game/state/match.h"
 #include "game/world/heroes/hero_scr.h"
+#include "game/world/items/item_scr.h"
 #include "game/world/weapons/weapon_scr.h"
 #include "game/world/zombies/zombies_scr.h"
 
@@ -100,9 +101,10 @@ void FarmSaves::SaveHero(FarmSave& save) const {
 void FarmSaves::SaveItems(FarmSave& save) const {
     for (const Object& object : WithTag(Tag::Items)) {
         const std::optional<Item> kind = Get<Catalogue>().ItemKindOf(object);
-        if (!kind) continue;
+        const auto* item = object.GetComponent<ItemScr>();
+        if (!kind || item == nullptr) continue;
         const auto* plot = object.GetComponent<KeptIn<FarmSave::SavedItem>>();
-        save.Items.push_back({*kind, 0, object.Position(), object.Rotation(), plot != nullptr});
+        save.Items.push_back({*kind, item->Hp, object.Position(), object.Rotation(), plot != nullptr});
         if (plot != nullptr) plot->SaveTo(save.Items.back());
     }
 }
@@ -125,8 +127,9 @@ void FarmSaves::RestoreSheep(const FarmSave& save) const {
 void FarmSaves::RestoreItems(const FarmSave& save) const {
     for (const FarmSave::SavedItem& saved : save.Items) {
         const Object* original = Get<Catalogue>().ItemsToPlace[saved.kind];
-        if (original == nullptr) continue;
+        if (!Is<ItemScr>(original)) continue;
         Object& object = GetWorld().Instantiate(original, saved.position, saved.rotation);
+        object.Require<ItemScr>().SetHp = saved.hp;
         if (auto* plot = object.GetComponent<KeptIn<FarmSave::SavedItem>>()) plot->RestoreFrom(saved);
     }
 }

@@ -3,6 +3,7 @@
 #include "game/state/match.h"
 #include "game/ui/hud/canvas_scr.h"
 #include "game/world/heroes/hero_scr.h"
+#include "game/world/items/item_scr.h"
 #include "game/world/waves/zomb_respawn.h"
 #include "game/world/zombies/zombies_scr.h"
 
@@ -47,6 +48,7 @@ void ZombiePlayer::HideHeroInterface() const {
 
 void ZombiePlayer::LabelPrey() const {
     for (HeroScr& hero : All<HeroScr>()) hero.CreatedItemHeadMethod();
+    for (ItemScr& item : All<ItemScr>()) item.CreateHpHead();
 }
 
 void ZombiePlayer::ZombAttack() const {
