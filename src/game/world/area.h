@@ -60,21 +60,27 @@ Targets<T> Within(World& world, const Area& area, Filter passes = {}) {
     return found;
 }
 
-/// The nearest of them, the oldest when several are as near; null when there is none.
+/// The nearest candidate in the area that passes the filter, the oldest when several are as near; or null.
 template <class T, class Filter = AnyTarget>
-T* Nearest(World& world, const Area& area, Filter passes = {}) {
+T* NearestOf(Found<T> candidates, const Area& area, Filter passes = {}) {
     T* nearest = nullptr;
-    for (T& each : world.All<T>()) {
-        if (!area.Holds(each.Position()) || !std::invoke(passes, each)) continue;
+    for (T& each : candidates) {
+        if (!std::invoke(passes, each) || !area.Holds(each.Position())) continue;
         if (!nearest || area.DistanceTo(each.Position()) < area.DistanceTo(nearest->Position())) nearest = &each;
     }
     return nearest;
 }
 
+/// The same among all the `T` there are.
+template <class T, class Filter = AnyTarget>
+T* Nearest(World& world, const Area& area, Filter passes = {}) {
+    return NearestOf(world.All<T>(), area, passes);
+}
+
 /// Which comes first of two targets that are equally far.
 enum class Ties { OldestFirst, NewestFirst };
 
-/// The `count` nearest of them, nearest first.
+/// The `count` nearest `T` in the area that pass the filter, nearest first.
 template <class T, class Filter = AnyTarget>
 Targets<T> NearestFew(World& world, const Area& area, int count, Filter passes = {}, Ties ties = Ties::OldestFirst) {
     Targets<T> found = Within<T>(world, area, passes);

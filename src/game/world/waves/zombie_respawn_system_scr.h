@@ -6,6 +6,7 @@
 #include "engine/core/component.h"
 #include "game/world/waves/wave_table.h"
 #include "game/world/waves/zomb_respawn.h"
+#include "game/world/waves/zombie_bots.h"
 
 namespace holdout {
 
@@ -66,11 +67,13 @@ private:
     int MostAlive(const Wave& wave, int player_zombies) const;
     void SpawnNext(Wave& wave);
     void CloseWave();
+    void PayHordeForWave() const;
     void TakeOver(Wave& wave);
     void TellRoom() const;
 
     std::vector<Wave> waves_;
     std::vector<Wave> waves_at_start_;
+    ZombieBots bots_{*this};
     StalemateBreaker stalemate_{60 * kFramesPerSecond};
 };
 

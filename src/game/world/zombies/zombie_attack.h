@@ -28,6 +28,7 @@ private:
     void SufferDefences(const ItemScr& item);
     float DamageTo(const ItemScr& item) const;
     void StealForTheHorde();
+    void PaySummoner();
 
     ZombiesScr& zombie_;
 };

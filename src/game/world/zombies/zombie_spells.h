@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/app.h"
+#include "game/state/index/sound.h"
 #include "game/state/index/zombie_spell.h"
 
 namespace holdout {
@@ -35,12 +36,13 @@ private:
     void Curse(const ZombieCast& cast);
     void CurseDefence(ItemScr& defence);
     void CurseHero(HeroScr& hero);
-    void Heal(const ZombieCast& cast);
+    void HealHorde(const ZombieCast& cast);
     void HealUndeadHeroes(const ZombieCast& cast);
     void Command(const ZombieCast& cast);
     void Drain(const ZombieCast& cast);
     void Summon(ZombiesScr& summoner);
     void Pay(const ZombieCast& cast, int coins);
+    void Play(Sound sound);
 
     App& app_;
 };

@@ -10,6 +10,9 @@ namespace holdout {
 
 /// What ails or drives a zombie for a while. Each timer holds the frames that are left.
 struct ZombieStatus {
+    /// How long a frosty item or head freezes its attacker.
+    static constexpr int kFrostbiteFrames = 300;
+
     int TimeOglushen = 0;        ///< Stunned: neither moves nor attacks.
     int TimeFreeze = 0;          ///< Moves at half speed.
     int TimePoison = 0;          ///< Loses a point of health every second.

@@ -8,6 +8,11 @@ float ZombieTraits::MineDamageFactor() const {
     return (IsHateBarricades ? kExposed : 1) * (IsHateMines ? kArmoured : 1);
 }
 
+float ZombieTraits::StakeDamageFactor() const {
+    constexpr float kImpaled = 60;
+    return IsAfraidKolya ? kImpaled : 1;
+}
+
 void ZombieTraits::Describe(Description<ZombieTraits>& d) {
     d.Field("MaxHp", &ZombieTraits::MaxHp);
     d.Field("Dmg", &ZombieTraits::Dmg);

@@ -73,6 +73,8 @@ struct ZombieTraits {
     bool ThrowsBombs() const { return BoomObj != nullptr && !IsBoomSelfDestroy; }
     /// What the blast of a mine, or of the sea mine, is multiplied by against this kind.
     float MineDamageFactor() const;
+    /// The same for an item that hurts whoever strikes it.
+    float StakeDamageFactor() const;
 
     static void Describe(Description<ZombieTraits>& d);
 };

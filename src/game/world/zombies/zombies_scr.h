@@ -64,6 +64,8 @@ public:
     /// Whatever aims by itself can pick it.
     bool IsInSight() const { return IsVisible && !IsSeeker; }
 
+    /// Raises this frame's `MoveKoef` while it is under command. Call it when the zombie walks.
+    void HurryIfCommanded();
     /// Flashes and perhaps flinches, on every device. It changes no health.
     void BulletHit(bool HitBig = false, bool IsWithoutAnim = false);
     /// `BulletHit`, and the damage where the zombie is simulated.
@@ -81,6 +83,9 @@ public:
     void OnZombieAttack();
     /// Sets off its bomb so many units ahead of it.
     void BoomScript(float OffsetInDirection);
+
+    /// Plays one of these voices, unless it can be heard already.
+    void Utter(const std::vector<const SoundClip*>& voices);
 
     // Pay the local player, with an effect over this zombie.
     void Add1CoinLocal(int amount);
@@ -101,15 +106,14 @@ private:
     void OnDestroy() override;
 
     bool IsRunByAi() const;
-    bool FollowsSnapshots() const;
-    void ScaleToRoom();
+    void StartTimers();
     void Live();
     void UpdateVisibility();
     void CalculateStatusByte();
-    void UpdateStatus();
     void CountTimersDown();
     void FollowSnapshots();
     void TimeRedUpdate();
+    void CheckHeight();
     void CrushItemBelow();
 
     void ZombiePoison();
@@ -122,5 +126,8 @@ private:
     ZombieAi ai_{*this};
     int frames_off_the_ground_ = 0;
 };
+
+/// The copy of that player's zombie, or null.
+ZombiesScr* ZombieOfPlayer(World& world, int client_id);
 
 }  // namespace holdout

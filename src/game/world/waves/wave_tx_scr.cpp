@@ -1,0 +1,21 @@
+#include "game/world/waves/wave_tx_scr.h"
+
+#include "engine/animation/animator.h"
+#include "engine/ui/text.h"
+#include "game/foundation/uni_scrs.h"
+#include "game/state/sounds.h"
+#include "game/state/texts.h"
+
+namespace holdout {
+
+void WaveTxScr::Show(std::string text) { Require<Text>().Value = std::move(text); }
+
+void AnnounceWave(Object& title, int wave) {
+    auto& animator = title.Require<Animator>();
+    title.Require<Text>().Value = animator.Get<Texts>().GetText(TextId::Wave) + " " + std::to_string(wave);
+    animator.SetEnabled(true);
+    UniScrs::PlayAnimU(animator, "WaveTitleAnim", false);
+    animator.Get<Sounds>().PlaySound2(Sound::WaveStart, Overlap::Never);
+}
+
+}  // namespace holdout
