@@ -10,10 +10,12 @@ namespace holdout {
 class WaveTxScr final : public Component {
 public:
     Handle<Object> SkipBt;
+    Handle<Object> Heading;  ///< Names the running or the coming wave.
 
     void Show(std::string text);
+    void ShowWaveNumber(int wave);
 
-    static void Describe(Description<WaveTxScr>& d) { d.Field("SkipBt", &WaveTxScr::SkipBt); }
+    static void Describe(Description<WaveTxScr>& d);
 };
 
 /// Sweeps "Wave N" across the screen on a title that has a text and an animator, and sounds the horn.

@@ -104,6 +104,7 @@ void ZombieRespawnSystemScr::Update() {
     Match& match = Get<Match>();
     match.IsAutoShootBarred = IsDisableAutoshoot && !match.HasEnded();
     WaveTxTr->SkipBt->SetActive(IsBreak() && match.HasAuthority() && match.IsIamHuman);
+    if (WaveNow() != nullptr) WaveTxTr->ShowWaveNumber(CurrentWave);
     if (!match.HasAuthority()) return;
     stalemate_.Tick(GetWorld());
     IsBreak() ? CountBreakDown() : WaveTxTr->Show(ZombieCountText(ZombiesCount));

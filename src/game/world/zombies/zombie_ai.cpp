@@ -12,8 +12,9 @@ namespace holdout {
 namespace {
 
 constexpr int kAttackPauseFrames = 40;
-/// Rays start this far above the feet, clear of mines and plots.
-constexpr Vec3 kKneeHeight{0, 2, 0};
+
+/// Where its rays start: clear of mines and plots.
+Vec3 Knees(const ZombiesScr& zombie) { return zombie.Position() + Vec3(0, 2, 0); }
 
 }  // namespace
 
@@ -90,9 +91,9 @@ void ZombieAi::Attack(std::string_view clip) {
 void ZombieAi::HeadFor(Vec3 place) { zombie_.MoveDir = Flat(Normalized(place - zombie_.Position())); }
 
 bool ZombieAi::IsBlockedByItem() const {
-    const Ray ahead{zombie_.Position() + kKneeHeight, Normalized(zombie_.MoveDir)};
-    if (ahead.direction == Vec3(0)) return false;
-    const auto hit = zombie_.Get<Physics>().Raycast(ahead, zombie_.MoveRayLenght, zombie_.Colliders);
+    const Vec3 ahead = Normalized(zombie_.MoveDir);
+    if (ahead == Vec3(0)) return false;
+    const auto hit = zombie_.Get<Physics>().Raycast(Knees(zombie_), ahead, zombie_.MoveRayLenght, zombie_.Colliders);
     if (!hit) return false;
     const Object& obstacle = hit->collider->Self();
     return obstacle.HasTag(Tag::Items) && Area::UpTo(zombie_.Position(), zombie_.DistToAttack).Holds(obstacle.Position());
@@ -102,8 +103,7 @@ bool ZombieAi::CanHit(Vec3 target) const {
     if (!Area::UpTo(zombie_.Position(), zombie_.DistToAttack).Holds(target)) return false;
     if (zombie_.NumberBullets <= 0) return true;
     const Vec3 offset = target - zombie_.Position();
-    const Ray sight{zombie_.Position() + kKneeHeight, Normalized(offset)};
-    return !zombie_.Get<Physics>().Raycast(sight, glm::length(offset), zombie_.obstacleMask);
+    return !zombie_.Get<Physics>().Raycast(Knees(zombie_), Normalized(offset), glm::length(offset), zombie_.obstacleMask);
 }
 
 }  // namespace holdout

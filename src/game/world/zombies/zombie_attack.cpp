@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "engine/physics/box_collider.h"
+#include "engine/physics/collider.h"
 #include "game/state/effects.h"
 #include "game/state/match.h"
 #include "game/state/outbox.h"

@@ -8,7 +8,7 @@
 #include "game/state/sounds.h"
 #include "game/world/area.h"
 #include "game/world/heroes/hero_scr.h"
-#include "game/world/items/crystal_tower_script.h"
+#include "game/world/items/hero_aura.h"
 #include "game/world/items/item_scr.h"
 #include "game/world/items/turret_scr.h"
 #include "game/world/ward.h"

@@ -32,9 +32,9 @@ void ZombieSteering::RequestPath(Vec3 goal) {
 }
 
 void ZombieSteering::OnPathComplete(const Path& path) {
-    if (path.error) zombie_.Get<Log>().Error("{} path error: {}", zombie_.Self().Name(), path.errorLog);
+    if (path.error) zombie_.Get<Log>().Error("{} path error: {}", zombie_.Self().Name(), path.error_text);
     awaits_path_ = false;
-    waypoints_ = path.error ? std::vector<Vec3>() : path.vectorPath;
+    waypoints_ = path.error ? std::vector<Vec3>() : path.waypoints;
     current_waypoint_ = 0;
     last_distance_ = kUnmeasured;
 }

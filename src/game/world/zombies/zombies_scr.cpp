@@ -1,7 +1,6 @@
 #include "game/world/zombies/zombies_scr.h"
 
 #include "engine/physics/collider.h"
-#include "engine/physics/collision.h"
 #include "engine/physics/physics.h"
 #include "engine/ui/button.h"
 #include "game/net/event_settings.h"
@@ -243,13 +242,12 @@ void ZombiesScr::TimeRedUpdate() {
 void ZombiesScr::CrushItemBelow() {
     constexpr float kAboveSoles = 0.5F;
     constexpr float kDepth = 20;
-    const Ray down{Position() + kUp * kAboveSoles, -kUp};
-    const auto hit = Get<Physics>().Raycast(down, kDepth, LayerMask::Of({Layer::ItemsL}));
+    const auto hit = Get<Physics>().Raycast(Position() + kUp * kAboveSoles, -kUp, kDepth, LayerMask::Of({Layer::ItemsL}));
     if (auto* item = hit ? hit->collider->GetComponent<ItemScr>() : nullptr) item->Hp = 0;
 }
 
 void ZombiesScr::OnCollisionStay(const Collision& collision) {
-    const Object& other = collision.collider.Self();
+    const Object& other = collision.Other();
     if (other.HasTag(Tag::Terrain)) IsOnTerrain = true;
     if (other.HasTag(Tag::Items) && IsRunByAi() && !IsStay) {
         ai_.AttackUpClose();
@@ -258,7 +256,7 @@ void ZombiesScr::OnCollisionStay(const Collision& collision) {
 }
 
 void ZombiesScr::OnCollisionExit(const Collision& collision) {
-    const Object& other = collision.collider.Self();
+    const Object& other = collision.Other();
     if (other.HasTag(Tag::Terrain)) IsOnTerrain = false;
     if (other.HasTag(Tag::Items)) IsItemCollide = false;
 }
