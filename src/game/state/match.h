@@ -40,7 +40,7 @@ public:
     bool IsPause = false;  ///< Zombies stand still.
     /// The level forbids automatic shooting, whatever the player has chosen.
     bool IsAutoShootBarred = false;
-    int ObjectsID = 0;     ///< The next network object id that the host hands out.
+    int ObjectsID = 0;  ///< The next network object id that the host hands out.
     int HeroesCount = 0;
     int ZombieHeroesCount = 0;  ///< The players without a hero.
     Handle<Object> GameCanvas;

@@ -34,7 +34,8 @@ std::string ReadWave(std::string_view line, size_t columns, Wave& wave) {
     numbers.resize(std::max(columns, kFirstKindColumn));
     wave.alive_per_hero = numbers[kAliveColumn];
     wave.is_narrow = numbers[kSpawnModeColumn] == 1;
-    for (size_t column = kFirstKindColumn; column < columns; ++column) wave.counts.push_back(std::max(numbers[column], 0));
+    for (size_t column = kFirstKindColumn; column < columns; ++column)
+        wave.counts.push_back(std::max(numbers[column], 0));
     return {};
 }
 

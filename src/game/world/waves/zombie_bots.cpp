@@ -38,7 +38,8 @@ Routine ZombieBots::SpawnZombieHeroesLoop() {
     while (true) {
         const int bots = BotsDue();
         for (int sent = 0; sent < bots; ++sent) TrySpawnRandomObject();
-        co_await Seconds(bots > 0 ? random.Range(kShortestRest, kLongestRest) : random.Range(kShortestLook, kShortestRest));
+        co_await Seconds(bots > 0 ? random.Range(kShortestRest, kLongestRest)
+                                  : random.Range(kShortestLook, kShortestRest));
     }
 }
 
@@ -53,7 +54,8 @@ void ZombieBots::TrySpawnRandomObject() {
 
 int ZombieBots::BotsDue() const {
     constexpr int kFirstWaveWithBots = 3;
-    const bool is_wanted = waves_.Get<Match>().HasAuthority() && waves_.Get<GameData>().GameRoomSettings.IsZombieHeroesBots;
+    const bool is_wanted =
+        waves_.Get<Match>().HasAuthority() && waves_.Get<GameData>().GameRoomSettings.IsZombieHeroesBots;
     if (!is_wanted || waves_.IsBreak() || waves_.CurrentWave < kFirstWaveWithBots) return 0;
     return BotsFor(CurrentHeroesEconomy());
 }

@@ -130,7 +130,8 @@ void ZombieRespawnSystemScr::StartWave() {
 void ZombieRespawnSystemScr::CloseWave() {
     constexpr int kInfectionBreakFrames = 300;
     ++CurrentWave;
-    TimeToWave = static_cast<float>(Get<EventSettings>().IsInfection ? kInfectionBreakFrames : BreakFramesBefore(CurrentWave));
+    TimeToWave =
+        static_cast<float>(Get<EventSettings>().IsInfection ? kInfectionBreakFrames : BreakFramesBefore(CurrentWave));
     PayHordeForWave();
 }
 
@@ -228,8 +229,9 @@ void ZombieRespawnSystemScr::TakeOver(Wave& wave) {
 }
 
 void ZombieRespawnSystemScr::TellRoom() const {
-    Get<Outbox>().Send(IsBreak() ? WaveMessage{WaveMessage::Kind::Countdown, TimeToWave, CurrentWave}
-                                 : WaveMessage{WaveMessage::Kind::Running, static_cast<float>(ZombiesCount), CurrentWave});
+    Get<Outbox>().Send(IsBreak()
+                           ? WaveMessage{WaveMessage::Kind::Countdown, TimeToWave, CurrentWave}
+                           : WaveMessage{WaveMessage::Kind::Running, static_cast<float>(ZombiesCount), CurrentWave});
 }
 
 void ZombieRespawnSystemScr::GetWaveTimer(const WaveMessage& message) {

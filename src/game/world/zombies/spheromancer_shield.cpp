@@ -13,7 +13,8 @@ namespace {
 
 bool IsSwallowed(const Object& object) {
     if (object.Layer() == Layer::HeroBullets) return true;
-    return object.Layer() == Layer::Spells && (Contains(object.Name(), "Spell") || Contains(object.Name(), "FlyAgaric"));
+    return object.Layer() == Layer::Spells &&
+           (Contains(object.Name(), "Spell") || Contains(object.Name(), "FlyAgaric"));
 }
 
 }  // namespace

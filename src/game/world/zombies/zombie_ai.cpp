@@ -58,7 +58,8 @@ void ZombieAi::Walk() {
     zombie_.HurryIfCommanded();
     if (body.Plays(zombie_.HitAnim)) return;
     body.FadeTo(zombie_.WalkAnim, ZombieBody::kSmoothFade);
-    if (zombie_.MoveDir != Vec3(0)) body.SetVelocity(zombie_.MoveDir * zombie_.MoveKoef * kUnitsPerSpeed * zombie_.Speed);
+    if (zombie_.MoveDir != Vec3(0))
+        body.SetVelocity(zombie_.MoveDir * zombie_.MoveKoef * kUnitsPerSpeed * zombie_.Speed);
 }
 
 void ZombieAi::Turn() {
@@ -72,8 +73,10 @@ void ZombieAi::CollideWithZombies() {
     constexpr float kElbowRoom = 0.6F;
     constexpr float kElbowStrength = 0.8F;
     const Vec3 here = zombie_.Position();
-    for (const Collider* other : zombie_.Get<Physics>().OverlapSphere(here, kElbowRoom, LayerMask::Of({Layer::Zombies}))) {
-        if (&other->Self() != &zombie_.Self()) zombie_.Body().Nudge(Normalized(here - other->Position()) * kElbowStrength);
+    for (const Collider* other :
+         zombie_.Get<Physics>().OverlapSphere(here, kElbowRoom, LayerMask::Of({Layer::Zombies}))) {
+        if (&other->Self() != &zombie_.Self())
+            zombie_.Body().Nudge(Normalized(here - other->Position()) * kElbowStrength);
     }
 }
 
@@ -96,14 +99,16 @@ bool ZombieAi::IsBlockedByItem() const {
     const auto hit = zombie_.Get<Physics>().Raycast(Knees(zombie_), ahead, zombie_.MoveRayLenght, zombie_.Colliders);
     if (!hit) return false;
     const Object& obstacle = hit->collider->Self();
-    return obstacle.HasTag(Tag::Items) && Area::UpTo(zombie_.Position(), zombie_.DistToAttack).Holds(obstacle.Position());
+    return obstacle.HasTag(Tag::Items) &&
+           Area::UpTo(zombie_.Position(), zombie_.DistToAttack).Holds(obstacle.Position());
 }
 
 bool ZombieAi::CanHit(Vec3 target) const {
     if (!Area::UpTo(zombie_.Position(), zombie_.DistToAttack).Holds(target)) return false;
     if (zombie_.NumberBullets <= 0) return true;
     const Vec3 offset = target - zombie_.Position();
-    return !zombie_.Get<Physics>().Raycast(Knees(zombie_), Normalized(offset), glm::length(offset), zombie_.obstacleMask);
+    return !zombie_.Get<Physics>().Raycast(Knees(zombie_), Normalized(offset), glm::length(offset),
+                                           zombie_.obstacleMask);
 }
 
 }  // namespace holdout

@@ -28,10 +28,14 @@ void PlayOneOf(const Component& source, std::array<Sound, 3> sounds) {
 std::vector<float> Fan(int projectiles) {
     constexpr float kSpread = 10;
     switch (projectiles) {
-        case 1: return {0};
-        case 2: return {0, kSpread};
-        case 3: return {0, -kSpread, kSpread};
-        default: return {};
+        case 1:
+            return {0};
+        case 2:
+            return {0, kSpread};
+        case 3:
+            return {0, -kSpread, kSpread};
+        default:
+            return {};
     }
 }
 
@@ -125,7 +129,8 @@ void ZombieAttack::Wound(HeroScr& hero) {
 bool ZombieAttack::CanReach(const ItemScr& item) const {
     constexpr float kShareOfWidth = 0.7F;
     const float bulk = kShareOfWidth * item.Require<BoxCollider>().WorldBounds().size.x;
-    return zombie_.IsItemCollide || Area::UpTo(zombie_.Position(), bulk * bulk + zombie_.DistToAttack).Holds(item.Position());
+    return zombie_.IsItemCollide ||
+           Area::UpTo(zombie_.Position(), bulk * bulk + zombie_.DistToAttack).Holds(item.Position());
 }
 
 void ZombieAttack::Batter(ItemScr& item) {
@@ -150,7 +155,8 @@ void ZombieAttack::SufferDefences(const ItemScr& item) {
 float ZombieAttack::DamageTo(const ItemScr& item) const {
     constexpr int kWreckingPerLevel = 3;
     constexpr float kFeeble = 0.2F;
-    const int wrecking = zombie_.IsHateBarricades && item.BarricadeLevel > 0 ? item.BarricadeLevel * kWreckingPerLevel : 1;
+    const int wrecking =
+        zombie_.IsHateBarricades && item.BarricadeLevel > 0 ? item.BarricadeLevel * kWreckingPerLevel : 1;
     return zombie_.Dmg * static_cast<float>(wrecking) * (zombie_.IsAfraidKolya ? kFeeble : 1);
 }
 

@@ -64,7 +64,8 @@ void SetOffBomb(ZombiesScr& bomber, float offset) {
     bomber.Instantiate(bomber.BoomObj, place);
     const Area blast = Area::Below(Flat(place), bomber.BoomDistance);
     for (HeroScr& hero : Within<HeroScr>(bomber.GetWorld(), blast)) BombHero(bomber, hero, blast);
-    for (ItemScr& item : Within<ItemScr>(bomber.GetWorld(), blast)) BombItem(bomber, item, blast.FallOff(item.Position()));
+    for (ItemScr& item : Within<ItemScr>(bomber.GetWorld(), blast))
+        BombItem(bomber, item, blast.FallOff(item.Position()));
     ShakeGround(bomber);
 }
 

@@ -50,7 +50,8 @@ void ZombieDeath::FeedBeavers() {
     Match& match = zombie_.Get<Match>();
     for (HeroScr& hero : zombie_.All<HeroScr>()) {
         if (hero.IsDie || !hero.Has(Pet::Beaver) || !hero.pet) continue;
-        hero.Get<Effects>().ShowAbove(match.IsFarm ? Effect::WaterGained : Effect::WoodGained, *hero.pet, kEffectHeight);
+        hero.Get<Effects>().ShowAbove(match.IsFarm ? Effect::WaterGained : Effect::WoodGained, *hero.pet,
+                                      kEffectHeight);
         hero.Run(hero.Get<Sounds>().PlaySound2WithPauseCoroutine(Sound::Beaver, kSoundDelay, Overlap::Never));
         if (match.HeroObj == hero.Self()) match.Money.Add(Resource::Wood, kWood);
     }

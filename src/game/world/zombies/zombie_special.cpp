@@ -21,7 +21,8 @@ void Cast(ZombiesScr& zombie, Vec3 point) {
 }
 
 Vec3 RocketTarget(const ZombiesScr& zombie) {
-    const HeroScr* hero = Nearest<HeroScr>(zombie.GetWorld(), Area::Anywhere(zombie.Position()), std::not_fn(&HeroScr::IsDie));
+    const HeroScr* hero =
+        Nearest<HeroScr>(zombie.GetWorld(), Area::Anywhere(zombie.Position()), std::not_fn(&HeroScr::IsDie));
     return hero != nullptr ? hero->Position() : zombie.Position();
 }
 
@@ -39,23 +40,29 @@ void LayCocoon(ZombiesScr& zombie) {
 void Command(ZombiesScr& zombie) {
     Cast(zombie, zombie.Position());
     zombie.spellBlocked = true;
-    if (auto* detector = zombie.Self().GetComponentInChildren<ItemsDetectorScript>(Hidden::Include)) detector->DetectItems();
+    if (auto* detector = zombie.Self().GetComponentInChildren<ItemsDetectorScript>(Hidden::Include))
+        detector->DetectItems();
 }
 
 }  // namespace
 
 void FireSpecialAttack(ZombiesScr& zombie) {
     switch (zombie.SpellIdx) {
-        case ZombieSpell::Rocket: return Cast(zombie, RocketTarget(zombie));
-        case ZombieSpell::Cocoon: return LayCocoon(zombie);
-        case ZombieSpell::Command: return Command(zombie);
+        case ZombieSpell::Rocket:
+            return Cast(zombie, RocketTarget(zombie));
+        case ZombieSpell::Cocoon:
+            return LayCocoon(zombie);
+        case ZombieSpell::Command:
+            return Command(zombie);
         case ZombieSpell::Curse:
         case ZombieSpell::Heal:
         case ZombieSpell::Drain:
         case ZombieSpell::Summon:
-        case ZombieSpell::Shield: return Cast(zombie, zombie.Position());
+        case ZombieSpell::Shield:
+            return Cast(zombie, zombie.Position());
         case ZombieSpell::Detonate:  // Only strengthens its bomb.
-        case ZombieSpell::None: return;
+        case ZombieSpell::None:
+            return;
     }
 }
 

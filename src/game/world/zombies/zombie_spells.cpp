@@ -39,7 +39,8 @@ int CoinsForHelping(const Targets<ZombiesScr>& helped) {
 }
 
 bool IsDefence(const ItemScr& item) {
-    return item.IsMine || item.GetComponent<TurretScr>() != nullptr || item.GetComponent<CrystalTowerScript>() != nullptr;
+    return item.IsMine || item.GetComponent<TurretScr>() != nullptr ||
+           item.GetComponent<CrystalTowerScript>() != nullptr;
 }
 
 bool IsWounded(const ZombiesScr& zombie) {
@@ -59,7 +60,8 @@ void DrainStock(Money& money) {
 }
 
 void RaiseShield(ZombiesScr& warden) {
-    if (auto* shield = warden.Self().GetComponentInChildren<SpheromancerShield>(Hidden::Include)) shield->Self().SetActive(true);
+    if (auto* shield = warden.Self().GetComponentInChildren<SpheromancerShield>(Hidden::Include))
+        shield->Self().SetActive(true);
 }
 
 }  // namespace
@@ -76,14 +78,22 @@ void ZombieSpells::GetZombSpell(const ZombieSpellMessage& message, int sender) {
 void ZombieSpells::ExeZombSpell(const ZombieCast& cast) {
     if (!app_.Get<Match>().InLevel()) return;
     switch (cast.spell) {
-        case ZombieSpell::Rocket: return DropRocket(cast);
-        case ZombieSpell::Curse: return Curse(cast);
-        case ZombieSpell::Heal: return HealHorde(cast);
-        case ZombieSpell::Command: return Command(cast);
-        case ZombieSpell::Drain: return Drain(cast);
-        case ZombieSpell::Summon: return cast.caster != nullptr ? Summon(*cast.caster) : void();
-        case ZombieSpell::Shield: return cast.caster != nullptr ? RaiseShield(*cast.caster) : void();
-        default: return;
+        case ZombieSpell::Rocket:
+            return DropRocket(cast);
+        case ZombieSpell::Curse:
+            return Curse(cast);
+        case ZombieSpell::Heal:
+            return HealHorde(cast);
+        case ZombieSpell::Command:
+            return Command(cast);
+        case ZombieSpell::Drain:
+            return Drain(cast);
+        case ZombieSpell::Summon:
+            return cast.caster != nullptr ? Summon(*cast.caster) : void();
+        case ZombieSpell::Shield:
+            return cast.caster != nullptr ? RaiseShield(*cast.caster) : void();
+        default:
+            return;
     }
 }
 
@@ -196,7 +206,8 @@ void ZombieSpells::Summon(ZombiesScr& summoner) {
     constexpr int kPack = 5;
     const Vec3 place = summoner.Position() + Vec3(0, 5, 0);
     if (app_.Get<Match>().HasAuthority()) {
-        const auto dogs = static_cast<int>(Within<ZombiesScr>(app_.GetWorld(), Area::Anywhere(place), &ZombiesScr::IsDog).size());
+        const auto dogs =
+            static_cast<int>(Within<ZombiesScr>(app_.GetWorld(), Area::Anywhere(place), &ZombiesScr::IsDog).size());
         const Object* dog = app_.Get<Catalogue>().DopObjects[Dop::Dog];
         for (int index = 0; index < std::min(kMostDogs - dogs, kPack); ++index) {
             // Each a step to its own side, so that they spill out instead of landing in a pile.

@@ -35,7 +35,8 @@ bool Draws(const Object& lure, const ZombiesScr& zombie) {
     constexpr float kFarSquared = 1200;
     const int level = lure.Require<Lure>().LureLevel();
     if (zombie.IsBig && level < kIrresistibleLevel) return false;
-    return Area::Below(lure.Position(), level >= kFarReachingLevel ? kFarSquared : kNearSquared).Holds(zombie.Position());
+    return Area::Below(lure.Position(), level >= kFarReachingLevel ? kFarSquared : kNearSquared)
+        .Holds(zombie.Position());
 }
 
 template <class Filter = AnyTarget>

@@ -157,7 +157,8 @@ void ZombiesScr::StartTimers() {
     constexpr float kSecondsBetweenTries = 3;
     ScheduleVoice();
     Every(1, 1, [this] { ZombiePoison(); });
-    if (IsZombHero) Every(Get<Random>().Range(kSoonestSpell, kLatestSpell), kSecondsBetweenTries, [this] { SpellBot(); });
+    if (IsZombHero)
+        Every(Get<Random>().Range(kSoonestSpell, kLatestSpell), kSecondsBetweenTries, [this] { SpellBot(); });
 }
 
 void ZombiesScr::FixedUpdate() {
@@ -242,7 +243,8 @@ void ZombiesScr::TimeRedUpdate() {
 void ZombiesScr::CrushItemBelow() {
     constexpr float kAboveSoles = 0.5F;
     constexpr float kDepth = 20;
-    const auto hit = Get<Physics>().Raycast(Position() + kUp * kAboveSoles, -kUp, kDepth, LayerMask::Of({Layer::ItemsL}));
+    const auto hit =
+        Get<Physics>().Raycast(Position() + kUp * kAboveSoles, -kUp, kDepth, LayerMask::Of({Layer::ItemsL}));
     if (auto* item = hit ? hit->collider->GetComponent<ItemScr>() : nullptr) item->Hp = 0;
 }
 
@@ -265,7 +267,8 @@ void ZombiesScr::OnDestroy() {
     look_.RemoveLabels();
     if (BlowsItselfUp()) BoomScript(0);
     const EventSettings& event = Get<EventSettings>();
-    if (event.IsEvent && event.IsNoBots && IsHero && !IsSeeker && Get<Match>().IsServer) Get<ZombRespSyst>().MinusZomb();
+    if (event.IsEvent && event.IsNoBots && IsHero && !IsSeeker && Get<Match>().IsServer)
+        Get<ZombRespSyst>().MinusZomb();
 }
 
 // Its timers.
