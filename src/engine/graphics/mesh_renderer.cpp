@@ -48,6 +48,12 @@ void MeshRenderer::Awake() {
     while (model != nullptr && bones_.size() < model->bones.size()) bones_.emplace_back(BindBone(bones_.size()));
 }
 
+void MeshRenderer::Imitate(const MeshRenderer& other) {
+    model_ = other.model_;
+    bones_.clear();
+    Awake();
+}
+
 Object& MeshRenderer::BindBone(size_t index) {
     const Model::Bone& bone = GetModel()->bones[index];
     Object* object = FindDeclared(bone.name);

@@ -31,6 +31,8 @@ public:
     const Model* GetModel() const { return model_.Get(); }
     /// The new model stays in its rest pose.
     void SetModel(std::shared_ptr<const Model> model);
+    /// Shows the model of another renderer from now on, on bones of its own.
+    void Imitate(const MeshRenderer& other);
     /// Takes the models of `parts` as one, each where it now stands, in the coordinates of the world.
     void Combine(std::span<MeshRenderer* const> parts);
 

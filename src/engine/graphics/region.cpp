@@ -22,11 +22,11 @@ float BoxDistance(Vec2 point, Vec2 middle, Vec2 size) {
     return glm::length(glm::max(beyond, 0.0F)) + std::min(std::max(beyond.x, beyond.y), 0.0F);
 }
 
-float TrackDistance(Vec2 point, const Track& track) {
+float TrailDistance(Vec2 point, const Trail& trail) {
     float nearest_squared = std::numeric_limits<float>::max();
-    for (size_t i = 1; i < track.points.size(); ++i) {
-        const Vec2 along = track.points[i] - track.points[i - 1];
-        const Vec2 from_start = point - track.points[i - 1];
+    for (size_t i = 1; i < trail.points.size(); ++i) {
+        const Vec2 along = trail.points[i] - trail.points[i - 1];
+        const Vec2 from_start = point - trail.points[i - 1];
         const Vec2 across = from_start - along * Clamp01(glm::dot(from_start, along) / glm::dot(along, along));
         nearest_squared = std::min(nearest_squared, glm::dot(across, across));
     }
@@ -40,7 +40,7 @@ float SmoothMin(float a, float b, float blend) {
 
 }  // namespace
 
-void Track::Read(const DataNode& node, Reader& reader) {
+void Trail::Read(const DataNode& node, Reader& reader) {
     std::vector<float> numbers;
     reader.Read(node, numbers);
     if (numbers.size() < 4 || numbers.size() % 2 != 0)
@@ -65,9 +65,9 @@ float Region::Distance(Vec2 point) const {
     float distance = kFar;
     for (const Vec3& disc : Discs) distance = SmoothMin(distance, glm::distance(point, Vec2(disc)) - disc.z, Blend);
     for (const Vec4& box : Boxes) distance = SmoothMin(distance, BoxDistance(point, Vec2(box), {box.z, box.w}), Blend);
-    for (const Track& path : Paths) {
+    for (const Trail& path : Paths) {
         if (BoxDistance(point, path.middle, path.size) - Width / 2 > distance + Blend) continue;
-        distance = SmoothMin(distance, TrackDistance(point, path) - Width / 2, Blend);
+        distance = SmoothMin(distance, TrailDistance(point, path) - Width / 2, Blend);
     }
     return Inverted ? -distance : distance;
 }

@@ -12,7 +12,7 @@ template <class T>
 class Description;
 
 /// A line over the ground, written as x, z, x, z ... Its corners are rounded off.
-struct Track {
+struct Trail {
     std::vector<Vec2> points;
     Vec2 middle{0};
     Vec2 size{0};
@@ -24,7 +24,7 @@ struct Track {
 struct Region {
     std::vector<Vec3> Discs;  ///< x, z and the radius.
     std::vector<Vec4> Boxes;  ///< The middle's x and z, the width and the depth.
-    std::vector<Track> Paths;
+    std::vector<Trail> Paths;
     float Width = 10;  ///< Of the paths.
     float Blend = 6;   ///< How wide the corner between two shapes is filled.
     bool Inverted = false;

@@ -24,6 +24,8 @@ void ZombieDieScr::Describe(Description<ZombieDieScr>& d) {
 }
 
 void ZombieDieScr::Fall(Object& living_model, Vec3 impulse) {
+    Self().SetLocalScale(living_model.Scale());
+    ZombieModel->Require<MeshRenderer>().Imitate(living_model.Require<MeshRenderer>());
     CopyPose(living_model, Self());
     if (DieBone) DieBone->Require<Rigidbody>().AddForce(impulse, ForceMode::Impulse);
 }

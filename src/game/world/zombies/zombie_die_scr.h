@@ -11,7 +11,7 @@ public:
     Handle<Object> ZombieModel;
     Vec3 MoveDown{0, -0.05F, 0};  ///< Each frame, while it sinks.
 
-    /// Takes the pose of the living model, bone by bone of the same name, and is thrown from there.
+    /// Takes the looks, size and pose of the living model, bone by bone of the same name, and is thrown from there.
     void Fall(Object& living_model, Vec3 impulse);
 
     static void Describe(Description<ZombieDieScr>& d);
