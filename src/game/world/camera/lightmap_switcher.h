@@ -6,7 +6,7 @@
 
 namespace holdout {
 
-class MeshRenderer;
+class Drawable;
 
 /// Turns a level to night. It remembers which of the scenery had its light baked in.
 class LightmapSwitcher final : public Component {
@@ -20,12 +20,12 @@ public:
 
 private:
     struct Baked {
-        Handle<MeshRenderer> renderer;
+        Handle<Drawable> scenery;
         int lightmap;
     };
 
-    static void ToggleLightmaps(World& world, bool on);
-    void Awake() override;
+    void SwitchLightmapsOff();
+    void RestoreLightmaps();
 
     std::vector<Baked> baked_;
 };

@@ -23,6 +23,8 @@ public:
 private:
     void Start() override { rest_ = Self().LocalPosition(); }
     Routine Kick(float distance);
+    /// False when it is there already.
+    bool Approach(Vec3 goal, float step);
 
     Vec3 rest_{0};
     TaskId kick_ = TaskId::None;

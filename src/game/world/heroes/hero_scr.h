@@ -123,7 +123,10 @@ private:
     void ApplyBuild();
     void SpawnPet();
     void TakeUpWeapons();
+    void LoadFarmWeapon();
+    void SelectHandsWeapon();
     void UpdateStatus();
+    void UpdateReplica();
     void UpdateLocal();
 
     std::unique_ptr<Parts> parts_;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <span>
 #include <string_view>
 
 namespace holdout {
@@ -41,7 +40,7 @@ struct HeroStatus {
     int ImYoursUpgrade = 0;
     int ExplodeBulsUpgrade = 0;
 
-    /// Sixteen bits: bit k is set while `Timers()[k]` is on.
+    /// Sixteen bits: one for each timer that is on, in the order above.
     int StatusByte = 0;
 
     struct Timer {
@@ -49,7 +48,6 @@ struct HeroStatus {
         int HeroStatus::*frames;
         int replica_frames;  ///< What a replica reads while the bit is set.
     };
-    static std::span<const Timer> Timers();
 
     bool IsCursed() const { return TimeProklyt > 0; }
     bool IsVanished() const { return TimeImYours > 0; }

@@ -30,6 +30,9 @@ protected:
     void LateUpdate() override;
 
     Handle<Object> followed_;
+
+private:
+    void Place();
 };
 
 /// A label whose owner fills it in: a nickname, a countdown, status icons.

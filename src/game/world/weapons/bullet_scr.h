@@ -42,6 +42,7 @@ private:
 
     void ShowSprites(bool shown);
     void Hit(ZombiesScr& zombie);
+    /// What the local hero gains from a hit. Gives the damage, which its pet may raise.
     float RewardShooter(ZombiesScr& zombie);
     void Afflict(ZombiesScr& zombie) const;
     void HitGround();

@@ -37,6 +37,7 @@ public:
     std::vector<Sprite> FireEffects;
     const SoundClip* SoundShoot = nullptr;
     const SoundClip* SoundReload = nullptr;
+    const SoundClip* SoundEmpty = nullptr;  ///< A reload with nothing to load.
 
     // For the shops. Ammunition costs coins, the rest gems.
     Sprite WeaponIcon;

@@ -1,0 +1,89 @@
+#include "game/world/weapons/shots.h"
+
+#include "game/state/messages.h"
+#include "game/world/heroes/hero_scr.h"
+#include "game/world/weapons/bullet_scr.h"
+#include "game/world/weapons/weapon_scr.h"
+
+namespace holdout {
+namespace {
+
+constexpr Color kFrostTint{0, 0, 1, 1};
+constexpr Color kBlastTint = Color::Hex(0xFFEB04);
+constexpr Color kHeavyTint{1, 0, 0, 1};
+
+constexpr float kHeadEffectChance = 0.1F;
+constexpr float kCowboyDamage = 1.3F;
+constexpr int kKeenerSightLevel = 4;
+constexpr float kMostDamage = 1000;
+
+/// The buffs that are worth less on the other devices' copies of a bullet than on the shooter's own.
+struct Strength {
+    int ice_cube_level;
+    float keen_sight;
+    float keener_sight;
+};
+constexpr Strength kOwnStrength{5, 1.5F, 2};
+constexpr Strength kReplayedStrength{3, 1.3F, 1.5F};
+
+BulletScr& CreateBullet(HeroScr& hero, const WeaponScr& weapon, const ShotMessage::Bullet& shot) {
+    auto& bullet = hero.Instantiate(weapon.Bullet, shot.origin, kNoRotation).Require<BulletScr>();
+    bullet.ownerHS = hero;
+    bullet.MoveDir = shot.direction;
+    bullet.Dmg = shot.damage;
+    return bullet;
+}
+
+bool IsLucky(const HeroScr& hero, Head head) { return hero.Wears(head) && hero.Get<Random>().Value() < kHeadEffectChance; }
+
+void AddBuffs(BulletScr& bullet, const HeroScr& hero, const Strength& strength) {
+    if (hero.TimeIceShoot > 0) {
+        bullet.IceLevel = hero.IceUpgrade;
+        bullet.Tint(kFrostTint);
+    }
+    if (IsLucky(hero, Head::IceCube)) bullet.IceLevel = strength.ice_cube_level;
+    if (IsLucky(hero, Head::Snake)) bullet.IsPoison = true;
+    if (hero.TimeHeavyShoot > 0) {
+        bullet.IsOglush = true;
+        bullet.Tint(kHeavyTint);
+    }
+    if (hero.TimeOchki > 0) bullet.Dmg *= hero.OchkiUpgrade >= kKeenerSightLevel ? strength.keener_sight : strength.keen_sight;
+}
+
+void MakeExplosive(BulletScr& bullet, int level) {
+    constexpr float kReachSquared = 300;
+    constexpr float kBestReachSquared = 400;
+    if (!bullet.IsBoom) bullet.NotShake = true;
+    bullet.IsBoom = true;
+    bullet.BoomDistance = level == kMaxSpellLevel ? kBestReachSquared : kReachSquared;
+    bullet.Self().SetLocalScale(bullet.Self().LocalScale() * 2.0F);
+    if (!bullet.IsOglush) bullet.Tint(kBlastTint);
+}
+
+float CheckedDamage(const HeroScr& sender, float damage) {
+    if (damage > kMostDamage) sender.Get<Log>().Warning("Cheater - {}", sender.ClientID);
+    return damage >= 0 && damage <= kMostDamage ? damage : 0;
+}
+
+}  // namespace
+
+BulletScr& FireOwnBullet(HeroScr& hero, const WeaponScr& weapon, Vec3 origin, Vec3 direction) {
+    BulletScr& bullet = CreateBullet(hero, weapon, {origin, direction, weapon.Dmg});
+    bullet.IsOwn = true;
+    if (hero.Wears(Head::Cowboy)) bullet.Dmg *= kCowboyDamage;
+    AddBuffs(bullet, hero, kOwnStrength);
+    if (hero.TimeExplodeBuls > 0) MakeExplosive(bullet, hero.ExplodeBulsUpgrade);
+    return bullet;
+}
+
+void ReplayShot(HeroScr& replica, const ShotMessage& shot) {
+    WeaponScr* weapon = replica.WeaponAt(shot.weapon);
+    if (weapon == nullptr) return;
+    for (ShotMessage::Bullet reported : shot.bullets) {
+        reported.damage = CheckedDamage(replica, reported.damage);
+        if (weapon->Bullet != nullptr) AddBuffs(CreateBullet(replica, *weapon, reported), replica, kReplayedStrength);
+    }
+    weapon->Shoot(true);
+}
+
+}  // namespace holdout
