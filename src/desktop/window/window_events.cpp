@@ -87,6 +87,8 @@ void WindowEvents::TakeMouse(const SDL_Event& event) {
     } else if (event.button.button == SDL_BUTTON_LEFT) {
         const PointerPhase phase = event.type == SDL_MOUSEBUTTONDOWN ? PointerPhase::Down : PointerPhase::Up;
         input_.ReportPointer({phase, kMousePointer, InPixels(event.button.x, event.button.y)});
+    } else if (event.button.button == SDL_BUTTON_RIGHT) {
+        input_.ReportKey(Key::RightMouse, event.type == SDL_MOUSEBUTTONDOWN);
     }
 }
 

@@ -15,6 +15,7 @@ constexpr std::string_view kNames[] = {
     "Enter", "Escape", "Backspace", "Tab", "Space",
     "Left", "Right", "Up", "Down", "Home", "End", "Delete",
     "Shift", "Control",
+    "RightMouse",
 };
 // clang-format on
 static_assert(std::size(kNames) == static_cast<std::size_t>(Key::Count));

@@ -15,6 +15,7 @@ enum class Key : std::uint8_t {
     Enter, Escape, Backspace, Tab, Space,
     Left, Right, Up, Down, Home, End, Delete,
     Shift, Control,
+    RightMouse,
     Count
 };
 // clang-format on

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 
 namespace holdout {
 
@@ -36,6 +37,11 @@ std::optional<int> ParseInt(std::string_view text) {
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
     return value;
+}
+
+std::string RoundedOrBlank(float number) {
+    const long rounded = std::lround(number);
+    return rounded != 0 ? std::to_string(rounded) : std::string();
 }
 
 }  // namespace holdout

@@ -26,7 +26,8 @@ void CameraMove::Start() { offset_ = steady_position_ = Position(); }
 
 void CameraMove::LateUpdate() {
     const HeroScr* hero = LocalHero(*this);
-    hero != nullptr && hero->IsDie ? Spectate() : Follow();
+    const bool has_nobody = hero != nullptr && hero->IsDie && !Get<Match>().HeroZombObj;
+    has_nobody ? Spectate() : Follow();
     Self().SetPosition(steady_position_ + NextShakeOffset());
 }
 
@@ -73,7 +74,7 @@ Vec3 CameraMove::NextShakeOffset() {
 
 void CameraMove::FadeObstacleBefore(Vec3 target) {
     const Vec3 to_target = target - steady_position_;
-    const auto hit = Get<Physics>().Raycast({steady_position_, Normalized(to_target)}, kFadeRayLength, obstacleMask);
+    const auto hit = Get<Physics>().Raycast(steady_position_, to_target, kFadeRayLength, obstacleMask);
     auto* obstacle = hit ? hit->collider->GetComponent<ObstacleFadeoutScript>() : nullptr;
     if (hit && obstacle == nullptr) return;
     if (faded_ && faded_ != obstacle) faded_->StartFadeIn();

@@ -6,6 +6,7 @@
 #include "game/state/progress.h"
 #include "game/world/heroes/hero_scr.h"
 #include "game/world/heroes/hero_walk.h"
+#include "game/world/waves/zombie_respawn_system_scr.h"
 #include "game/world/weapons/weapon_scr.h"
 #include "game/world/zombies/zombie_search.h"
 
@@ -20,14 +21,14 @@ constexpr float kAimRayLength = 500;
 /// Whether a shot straight ahead would meet a zombie before any obstacle.
 bool IsRayClear(const HeroScr& hero) {
     Physics& physics = hero.Get<Physics>();
-    const Ray ray{hero.Position() + kUp * kAimHeight, hero.Self().Forward()};
-    const auto zombie = physics.Raycast(ray, kAimRayLength, hero.Colliders);
-    return zombie && !physics.Raycast(ray, zombie->distance, hero.obstacleMask);
+    const Vec3 origin = hero.Position() + kUp * kAimHeight;
+    const auto zombie = physics.Raycast(origin, hero.Self().Forward(), kAimRayLength, hero.Colliders);
+    return zombie && !physics.Raycast(origin, hero.Self().Forward(), zombie->distance, hero.obstacleMask);
 }
 
 bool AimAtNearestZombie(HeroScr& hero, const Sticks& sticks) {
     if (sticks.IsMoving() || hero.Get<Match>().HasEnded() || !hero.WithTag(Tag::Ghosts).IsEmpty()) return false;
-    const ZombiesScr* zombie = NearestVisibleZombie(hero, Reach::Below(kSightSquared));
+    const ZombiesScr* zombie = NearestZombieInSight(hero.GetWorld(), Area::Below(hero.Position(), kSightSquared));
     if (zombie == nullptr) return false;
     const Quat facing = LookRotation(Normalized(Flat(zombie->Position() - hero.Position())));
     hero.Self().SetRotation(RotateTowards(hero.Self().Rotation(), facing, kTurnDegreesPerFrame));
@@ -41,7 +42,12 @@ bool AimWithStick(HeroScr& hero, const Sticks& sticks) {
 
 }  // namespace
 
-bool AimsAutomatically(App& app) { return app.Get<Progress>().IsAutoShoot && !app.Get<Match>().IsAutoShootBarred; }
+bool AimsAutomatically(App& app) { return app.Get<Progress>().IsAutoShoot && !IsAutoShootBarred(app); }
+
+bool IsAutoShootBarred(App& app) {
+    const auto& waves = app.Get<ZombRespSyst>().ZRS;
+    return waves && waves->IsDisableAutoshoot;
+}
 
 void Aim(HeroScr& hero, const Sticks& sticks) {
     const auto aim = AimsAutomatically(hero.GetApp()) ? AimAtNearestZombie : AimWithStick;

@@ -162,7 +162,7 @@ void HeroScr::UpdateReplica() {
 
 void HeroScr::UpdateLocal() {
     if (IsDie) TimeImYours = 0;
-    if (IsCursed() && IsWarded(*this, Position())) TimeProklyt = 0;
+    if (IsCursed() && IsWarded(GetWorld(), Position())) TimeProklyt = 0;
     Require<HpInObjectScr>().SetHp(Hp);
     parts_->life.Update();
     Hp = std::min(Hp, MaxHp);
@@ -177,11 +177,11 @@ void HeroScr::OnDestroy() {
 }
 
 void HeroScr::OnCollisionStay(const Collision& collision) {
-    if (collision.other.Self().HasTag(Tag::Terrain)) IsOnTerrain = true;
+    if (collision.Other().HasTag(Tag::Terrain)) IsOnTerrain = true;
 }
 
 void HeroScr::OnCollisionExit(const Collision& collision) {
-    if (collision.other.Self().HasTag(Tag::Terrain)) IsOnTerrain = false;
+    if (collision.Other().HasTag(Tag::Terrain)) IsOnTerrain = false;
 }
 
 WeaponScr* HeroScr::WeaponAt(int index) const {
@@ -241,7 +241,8 @@ void HeroScr::ExplodeHead(float damage) {
     constexpr float kShakePower = 3;
     if (BoomEffect != nullptr) Instantiate(BoomEffect, Position());
     Get<Sounds>().PlaySound2(BoomSound, Overlap::Allowed);
-    if (BlastZombies(*this, Position(), kReachSquared, damage) > 0) ShakeCamera(*this, kShakeFrames, kShakePower);
+    const auto reached = BlastZombies(GetWorld(), Area::UpTo(Position(), kReachSquared), damage);
+    if (!reached.empty()) ShakeCamera(*this, kShakeFrames, kShakePower);
 }
 
 void HeroScr::ExplodeSeaMine() {

@@ -1,6 +1,5 @@
 #include "game/world/weapons/bullet_scr.h"
 
-#include "engine/animation/animator.h"
 #include "engine/audio/sound_clip.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/physics/collider.h"
@@ -14,7 +13,7 @@
 #include "game/world/heroes/hero_companions.h"
 #include "game/world/heroes/hero_scr.h"
 #include "game/world/labels/zomb_health_bar_scr.h"
-#include "game/world/reach.h"
+#include "game/world/zombies/zombie_search.h"
 #include "game/world/zombies/zombies_scr.h"
 
 namespace holdout {
@@ -58,15 +57,6 @@ void Stun(ZombiesScr& zombie) {
     }
 }
 
-/// The bull head's shove. A running zombie is shoved hard enough to stop it.
-void ShoveAway(ZombiesScr& zombie, const HeroScr& hero) {
-    constexpr float kShove = 8;
-    constexpr float kRunningSpeed = 10;
-    const float speed = glm::length(zombie.Require<Rigidbody>().Velocity());
-    const bool runs = speed > kRunningSpeed && zombie.GetAnimator().IsIn(zombie.WalkAnim);
-    zombie.Push(Normalized(zombie.Position() - hero.Position()), runs ? speed : kShove);
-}
-
 }  // namespace
 
 void BulletScr::Start() {
@@ -97,7 +87,7 @@ void BulletScr::OnTriggerEnter(Collider& other) {
         return;
     }
     ZombiesScr* zombie = other.Self().HasTag(Tag::Zombies) ? other.GetComponent<ZombiesScr>() : nullptr;
-    if (zombie != nullptr && !zombie->IsSeeker) Hit(*zombie);
+    if (zombie != nullptr && zombie->IsHittable()) Hit(*zombie);
 }
 
 void BulletScr::Hit(ZombiesScr& zombie) {
@@ -120,7 +110,7 @@ float BulletScr::RewardShooter(ZombiesScr& zombie) {
     if (hero->TimeVampire > 0) hero->Heal(Dmg * (hero->VampireUpgrade >= kMaxSpellLevel ? kBestLifeSteal : kLifeSteal));
     if (hero->Has(Pet::Bat)) hero->Heal(Dmg * kBatHealing);
     if (zombie.IsNoEffects || zombie.IsClient) return Dmg;
-    if (hero->Wears(Head::Bull)) ShoveAway(zombie, *hero);
+    if (hero->Wears(Head::Bull)) zombie.Body().Push(Normalized(zombie.Position() - hero->Position()));
     return hero->Has(Pet::Wolf) && zombie.IsDog ? Dmg * kWolfDamageToDogs : Dmg;
 }
 
@@ -138,10 +128,7 @@ void BulletScr::HitGround() {
 void BulletScr::Blast(float damage, bool reveals) {
     if (BoomObj != nullptr) Instantiate(BoomObj, Position(), kNoRotation);
     if (!NotShake) ShakeCamera(*this, kBlastShakeFrames, 1);
-    for (ZombiesScr& zombie : All<ZombiesScr>()) {
-        const float distance_squared = LengthSquared(zombie.Position() - Position());
-        if (distance_squared > BoomDistance) continue;
-        zombie.TakeHit(damage * FallOff(distance_squared, BoomDistance));
+    for (ZombiesScr& zombie : BlastZombies(GetWorld(), Area::UpTo(Position(), BoomDistance), damage)) {
         if (reveals) zombie.IsVisible = true;
     }
 }

@@ -1,0 +1,86 @@
+#include "game/ui/hud/canvas_scr.h"
+
+#include "engine/ui/text.h"
+#include "game/foundation/string_tools.h"
+#include "game/state/match.h"
+#include "game/world/heroes/hero_aim.h"
+#include "game/world/waves/zombie_respawn_system_scr.h"
+
+namespace holdout {
+namespace {
+
+constexpr int kFramesBeforeZombieWindow = FramesIn(1);
+// Children of the zombie window.
+constexpr int kBuyArea = 5;
+constexpr int kCountdown = 6;
+
+void Show(const Handle<Object>& piece, bool shown) {
+    if (piece) piece->SetActive(shown);
+}
+
+}  // namespace
+
+void CanvasScr::Start() {
+    CheckGui(false);
+    Get<Match>().GameCanvas = Self();
+}
+
+void CanvasScr::CheckGui(bool IsZombieTest) {
+    const bool is_zombie = IsZombieTest || !Get<Match>().IsIamHuman;
+    Show(WeaponsBtObj, !is_zombie);
+    Show(ShopBtObj, !is_zombie);
+    Show(AttackBtObj, is_zombie);
+    if (is_zombie) Show(SpellsObj, false);
+}
+
+void CanvasScr::ShowZombieWindow() {
+    const Match& match = Get<Match>();
+    const auto is_there = [](const Handle<Object>& body) { return body && !body->IsDestroyed(); };
+    if (!is_there(match.HeroObj) && !is_there(match.HeroZombObj)) Show(ZombiesWindowObj, true);
+}
+
+void CanvasScr::Update() {
+    const Match& match = Get<Match>();
+    Show(ShootJoystick, match.HeroObj && !AimsAutomatically(GetApp()));
+    if (match.IsIamHuman || !ZombiesWindowObj) return;
+    OfferNextZombie();
+    ShowBreakCountdown();
+}
+
+void CanvasScr::OfferNextZombie() {
+    if (Get<Match>().HeroZombObj) {
+        frames_without_zombie_ = 0;
+    } else if (!ZombiesWindowObj->IsActiveSelf() && ++frames_without_zombie_ >= kFramesBeforeZombieWindow) {
+        frames_without_zombie_ = 0;
+        ShowZombieWindow();
+    }
+}
+
+void CanvasScr::ShowBreakCountdown() {
+    const auto& waves = Get<ZombRespSyst>().ZRS;
+    if (!waves) return;
+    const bool must_wait = waves->IsBreak() && !ZombiesWindowObj->Require<ZombiePicker>().IsScoutSelected();
+    Object& countdown = ZombiesWindowObj->Child(kCountdown);
+    ZombiesWindowObj->Child(kBuyArea).SetActive(!must_wait);
+    countdown.SetActive(must_wait);
+    if (must_wait) countdown.Child(0).Require<Text>().Value = RoundedOrBlank(waves->TimeToWave / kFramesPerSecond);
+}
+
+void CanvasScr::Describe(Description<CanvasScr>& d) {
+    d.Field("WeaponsBtObj", &CanvasScr::WeaponsBtObj);
+    d.Field("ShopBtObj", &CanvasScr::ShopBtObj);
+    d.Field("ShopWindowObj", &CanvasScr::ShopWindowObj);
+    d.Field("SpellsObj", &CanvasScr::SpellsObj);
+    d.Field("ShootJoystick", &CanvasScr::ShootJoystick);
+    d.Field("ZombHealthBar", &CanvasScr::ZombHealthBar);
+    d.Field("AttackBtObj", &CanvasScr::AttackBtObj);
+    d.Field("ZombiesWindowObj", &CanvasScr::ZombiesWindowObj);
+    d.Field("HealthBarObj", &CanvasScr::HealthBarObj);
+    d.Field("ChatHistoryObj", &CanvasScr::ChatHistoryObj);
+    d.Field("TakeBtObj", &CanvasScr::TakeBtObj);
+    d.Field("FarmSprites", &CanvasScr::FarmSprites);
+    d.Method("CheckGui", &CanvasScr::CheckGui);
+    d.Method("ShowZombieWindow", &CanvasScr::ShowZombieWindow);
+}
+
+}  // namespace holdout
