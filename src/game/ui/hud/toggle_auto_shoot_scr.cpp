@@ -1,12 +1,13 @@
 #include "game/ui/hud/toggle_auto_shoot_scr.h"
 
+#include "game/state/match.h"
 #include "game/state/progress.h"
 #include "game/world/heroes/hero_aim.h"
 
 namespace holdout {
 
 void ToggleAutoShootScr::OnClick() {
-    if (IsAutoShootBarred(GetApp())) return;
+    if (Get<Match>().IsAutoShootBarred) return;
     auto& progress = Get<Progress>();
     progress.IsAutoShoot = !progress.IsAutoShoot;
     progress.Store(&Progress::IsAutoShoot);
@@ -14,7 +15,7 @@ void ToggleAutoShootScr::OnClick() {
 
 void ToggleAutoShootScr::Update() {
     OkObj->SetActive(AimsAutomatically(GetApp()));
-    ImageCanShoot->SetActive(IsAutoShootBarred(GetApp()));
+    ImageCanShoot->SetActive(Get<Match>().IsAutoShootBarred);
 }
 
 void ToggleAutoShootScr::Describe(Description<ToggleAutoShootScr>& d) {

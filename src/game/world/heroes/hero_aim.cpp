@@ -6,7 +6,6 @@
 #include "game/state/progress.h"
 #include "game/world/heroes/hero_scr.h"
 #include "game/world/heroes/hero_walk.h"
-#include "game/world/waves/zombie_respawn_system_scr.h"
 #include "game/world/weapons/weapon_scr.h"
 #include "game/world/zombies/zombie_search.h"
 
@@ -42,12 +41,7 @@ bool AimWithStick(HeroScr& hero, const Sticks& sticks) {
 
 }  // namespace
 
-bool AimsAutomatically(App& app) { return app.Get<Progress>().IsAutoShoot && !IsAutoShootBarred(app); }
-
-bool IsAutoShootBarred(App& app) {
-    const auto& waves = app.Get<ZombRespSyst>().ZRS;
-    return waves && waves->IsDisableAutoshoot;
-}
+bool AimsAutomatically(App& app) { return app.Get<Progress>().IsAutoShoot && !app.Get<Match>().IsAutoShootBarred; }
 
 void Aim(HeroScr& hero, const Sticks& sticks) {
     const auto aim = AimsAutomatically(hero.GetApp()) ? AimAtNearestZombie : AimWithStick;
