@@ -16,7 +16,9 @@ constexpr float kTurnRate = 15;
 constexpr float kHeroScale = 30;
 constexpr float kFarthestGhost = 0.45F;
 
-Object* CarriedGhost(const HeroScr& hero) { return hero.ItemsChild->ChildCount() > 0 ? &hero.ItemsChild->Child(0) : nullptr; }
+Object* CarriedGhost(const HeroScr& hero) {
+    return hero.ItemsChild->ChildCount() > 0 ? &hero.ItemsChild->Child(0) : nullptr;
+}
 
 }  // namespace
 
@@ -60,7 +62,8 @@ void PlayerMouseController::FacePointer(HeroScr& hero) {
     if (offset == Vec3(0)) return;
     playerBody->SetRotation(Slerp(playerBody->Rotation(), LookRotation(offset), kTurnRate * kFrameTime));
     if (Object* ghost = CarriedGhost(hero)) {
-        ghost->SetLocalPosition({0, ghost->LocalPosition().y, std::min(glm::length(offset) / kHeroScale, kFarthestGhost)});
+        ghost->SetLocalPosition(
+            {0, ghost->LocalPosition().y, std::min(glm::length(offset) / kHeroScale, kFarthestGhost)});
     }
 }
 
@@ -80,7 +83,8 @@ void PlayerMouseController::UseButtons(HeroScr& hero, bool pressed) {
 
 void PlayerMouseController::OpenShop() {
     const CanvasScr* canvas = All<CanvasScr>().First();
-    if (canvas != nullptr && canvas->ShopWindowObj && !canvas->ShopWindowObj->IsActiveSelf()) TellShopButton("SetActive");
+    if (canvas != nullptr && canvas->ShopWindowObj && !canvas->ShopWindowObj->IsActiveSelf())
+        TellShopButton("SetActive");
 }
 
 void PlayerMouseController::TellShopButton(std::string_view method) {

@@ -11,6 +11,9 @@
 
 namespace holdout {
 
-void RegisterHud(Registry& registry) { registry.Add<CanvasScr, DefeatWindScr, ToggleAutoShootScr, HeroPlate, WeaponBtScr, ZombAttack2Scr, PlayerMouseController>(); }
+void RegisterHud(Registry& registry) {
+    registry.Add<CanvasScr, DefeatWindScr, ToggleAutoShootScr, HeroPlate, WeaponBtScr, ZombAttack2Scr,
+                 PlayerMouseController>();
+}
 
 }  // namespace holdout

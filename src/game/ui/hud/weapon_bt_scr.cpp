@@ -62,7 +62,8 @@ void WeaponBtScr::BuyAmmo() {
     if (weapon == nullptr || money[Resource::Coins] < PriceOfAmmo(*weapon)) return;
     weapon->Ammo += weapon->AmmoAdd;
     money.Add(Resource::Coins, -PriceOfAmmo(*weapon));
-    if (const Object* resources = Find("Resources")) Get<Effects>().ShowOnCanvas(Effect::CoinsSpent, resources->Child(0));
+    if (const Object* resources = Find("Resources"))
+        Get<Effects>().ShowOnCanvas(Effect::CoinsSpent, resources->Child(0));
 }
 
 int WeaponBtScr::PriceOfAmmo(const WeaponScr& weapon) const {

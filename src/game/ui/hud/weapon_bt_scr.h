@@ -17,7 +17,7 @@ class WeaponBtScr final : public Component {
 public:
     Handle<Image> WeaponImg;
     Handle<Text> AmmoTx;
-    Handle<Object> AmmoBt;               ///< Its child 1 is the price.
+    Handle<Object> AmmoBt;              ///< Its child 1 is the price.
     std::array<Sprite, 2> AmmoSprites;  ///< Cannot pay, can pay.
     Color GreenCol{0.05F, 0.7F, 0.2F, 1};
     Color RedCol{0.88F, 0.18F, 0.16F, 1};

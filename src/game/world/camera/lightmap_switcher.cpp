@@ -40,7 +40,8 @@ void LightmapSwitcher::RestoreLightmaps() {
 }
 
 void LightmapSwitcher::Describe(Description<LightmapSwitcher>& d) {
-    d.Method("SetNight", [](LightmapSwitcher& self, const std::string& vision) { SetNight(self.GetWorld(), vision == "true"); });
+    d.Method("SetNight",
+             [](LightmapSwitcher& self, const std::string& vision) { SetNight(self.GetWorld(), vision == "true"); });
     d.Method("SetDay", [](LightmapSwitcher& self) { SetDay(self.GetWorld()); });
 }
 

@@ -9,6 +9,9 @@
 
 namespace holdout {
 
-void RegisterCamera(Registry& registry) { registry.Add<CameraMove, ObstacleFadeoutScript, LightmapSwitcher, ChristmasTreeScr, EmissionEffectScr, AnimEnd, MoveToObject, RagdollPart, SaveTransformScr, GaTerrainScr>(); }
+void RegisterCamera(Registry& registry) {
+    registry.Add<CameraMove, ObstacleFadeoutScript, LightmapSwitcher, ChristmasTreeScr, EmissionEffectScr, AnimEnd,
+                 MoveToObject, RagdollPart, SaveTransformScr, GaTerrainScr>();
+}
 
 }  // namespace holdout

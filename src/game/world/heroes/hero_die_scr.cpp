@@ -39,7 +39,8 @@ void HeroDieScr::Die() {
     }
     Get<Sounds>().PlaySound2(DieSound, Overlap::Never);
     SetLimp(true);
-    for (const auto& bone : bones_) bone->SetVelocity(Self().Forward() * -kTopplingSpeed * (bone->Position().y - Position().y));
+    for (const auto& bone : bones_)
+        bone->SetVelocity(Self().Forward() * -kTopplingSpeed * (bone->Position().y - Position().y));
 }
 
 void HeroDieScr::StandUp() {

@@ -90,7 +90,8 @@ void HeroLabels::OfferHealthLabel() {
     const Match& match = hero_.Get<Match>();
     const bool is_wanted = !match.IsIamHuman || (hero_.IsClient && match.HasSpellInSlot(Spell::FirstAid));
     if (health_ || !is_wanted) return;
-    health_ = CreateLabel(hero_.Get<Catalogue>().OtherObjects[Other::HeroHealthLabel], LabelGroup::kItems, hero_.Self());
+    health_ =
+        CreateLabel(hero_.Get<Catalogue>().OtherObjects[Other::HeroHealthLabel], LabelGroup::kItems, hero_.Self());
 }
 
 void HeroLabels::SetHidden(bool hidden) {

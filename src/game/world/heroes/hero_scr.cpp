@@ -42,12 +42,14 @@ struct Build {
     float speed;
     float health;
 };
-constexpr std::array<Build, 3> kBuilds{{{Head::Rabbit, 1.5F, 1.0F / 3}, {Head::Bear, 0.8F, 3}, {Head::StoneFace, 0.5F, 1}}};
+constexpr std::array<Build, 3> kBuilds{
+    {{Head::Rabbit, 1.5F, 1.0F / 3}, {Head::Bear, 0.8F, 3}, {Head::StoneFace, 0.5F, 1}}};
 
 HeroKind KindOf(const Object& hero, const Catalogue& catalogue) {
     const std::string_view name = std::string_view(hero.Name()).substr(0, hero.Name().find("(Clone)"));
     const auto& heroes = catalogue.HeroesToCreate;
-    const auto found = std::ranges::find_if(heroes, [&](const Object* each) { return each != nullptr && each->Name() == name; });
+    const auto found =
+        std::ranges::find_if(heroes, [&](const Object* each) { return each != nullptr && each->Name() == name; });
     return static_cast<HeroKind>(found != heroes.end() ? found - heroes.begin() : 0);
 }
 
@@ -115,7 +117,8 @@ void HeroScr::TakeUpWeapons() {
         auto& weapon = HandsWeapons->Child(index).Require<WeaponScr>();
         _WeaponScr.emplace_back(weapon);
         weapon.GiveTo(*this);
-        if ((weapon.ShopSlotIndex == 0 && index == sidearm) || (index < std::ssize(saved) && saved[index])) weapon.IsBuyed = true;
+        if ((weapon.ShopSlotIndex == 0 && index == sidearm) || (index < std::ssize(saved) && saved[index]))
+            weapon.IsBuyed = true;
     }
     if (!IsClient && !saved.empty()) After(kFarmWeaponDelay, [this] { LoadFarmWeapon(); });
     SelectHandsWeapon();
@@ -128,7 +131,8 @@ void HeroScr::LoadFarmWeapon() {
 
 void HeroScr::SelectHandsWeapon() {
     const WeaponScr* weapon = CurrentWeapon();
-    if (weapon != nullptr && !weapon->Self().IsActiveSelf()) HandsWeapons->Require<HandsWeaponsScr>().SelectHandsWeapon(WeaponIndex);
+    if (weapon != nullptr && !weapon->Self().IsActiveSelf())
+        HandsWeapons->Require<HandsWeaponsScr>().SelectHandsWeapon(WeaponIndex);
 }
 
 void HeroScr::Update() {

@@ -35,7 +35,8 @@ float CrowdFactor(const HeroScr& hero) {
 }  // namespace
 
 Sticks Sticks::Read(const Input& input) {
-    return {{input.Axis("Horizontal1"), 0, input.Axis("Vertical1")}, {input.Axis("Horizontal2"), 0, input.Axis("Vertical2")}};
+    return {{input.Axis("Horizontal1"), 0, input.Axis("Vertical1")},
+            {input.Axis("Horizontal2"), 0, input.Axis("Vertical2")}};
 }
 
 float SpeedFactor(const HeroScr& hero) {

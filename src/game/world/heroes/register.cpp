@@ -11,6 +11,8 @@
 
 namespace holdout {
 
-void RegisterHeroes(Registry& registry) { registry.Add<HeroScr, HeroDieScr, HeroHeaderItemScr, HandsWeaponsScr, UpdateHandsScr, MyLookAt, RIP_Script>(); }
+void RegisterHeroes(Registry& registry) {
+    registry.Add<HeroScr, HeroDieScr, HeroHeaderItemScr, HandsWeaponsScr, UpdateHandsScr, MyLookAt, RIP_Script>();
+}
 
 }  // namespace holdout

@@ -9,7 +9,8 @@ namespace holdout {
 void UpdateHandsScr::Update() {
     if (held_ && held_->IsActiveSelf()) return;
     held_ = WeaponObj->Child(WeaponObj->Require<HandsWeaponsScr>().GetCurrWeaponIndex());
-    for (const int hand : {0, 1}) RigLayer->Child(hand).Require<TwoBoneIk>().Target = held_->Child(WeaponScr::kFirstGrip + hand);
+    for (const int hand : {0, 1})
+        RigLayer->Child(hand).Require<TwoBoneIk>().Target = held_->Child(WeaponScr::kFirstGrip + hand);
 }
 
 void UpdateHandsScr::Describe(Description<UpdateHandsScr>& d) {

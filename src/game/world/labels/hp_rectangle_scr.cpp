@@ -19,7 +19,9 @@ Color ColorAt(float share) {
 
 }  // namespace
 
-void ShowShare(Object& mask, float share) { mask.Require<Mask>().Padding.right = RectSize(mask).x * (1 - Clamp01(share)); }
+void ShowShare(Object& mask, float share) {
+    mask.Require<Mask>().Padding.right = RectSize(mask).x * (1 - Clamp01(share));
+}
 
 HpRectangleScr* HpRectangleScr::OfPlayer(World& world) {
     Object* bar = world.Find("HeroHpBar");

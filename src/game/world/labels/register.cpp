@@ -8,6 +8,9 @@
 
 namespace holdout {
 
-void RegisterLabels(Registry& registry) { registry.Add<HeroNickHeaderScr, HeroHpHeaderScr, ItemHeaderScr, ZombieHpHeaderScr, HpRectangleScr, HpInObjectScr, ZombHealthBarScr>(); }
+void RegisterLabels(Registry& registry) {
+    registry.Add<HeroNickHeaderScr, HeroHpHeaderScr, ItemHeaderScr, ZombieHpHeaderScr, HpRectangleScr, HpInObjectScr,
+                 ZombHealthBarScr>();
+}
 
 }  // namespace holdout

@@ -45,7 +45,8 @@ constexpr int kPoisonFrames = 600;
 constexpr int kStunFrames = 100;
 
 void Freeze(ZombiesScr& zombie, int level) {
-    if (!zombie.IsBig || level >= kFreezesBigLevel) zombie.TimeFreeze = level >= kLongFreezeLevel ? kLongFreezeFrames : kShortFreezeFrames;
+    if (!zombie.IsBig || level >= kFreezesBigLevel)
+        zombie.TimeFreeze = level >= kLongFreezeLevel ? kLongFreezeFrames : kShortFreezeFrames;
     if (level >= kFrostbiteLevel) zombie.Hp -= 1;
 }
 

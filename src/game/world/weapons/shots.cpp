@@ -34,7 +34,9 @@ BulletScr& CreateBullet(HeroScr& hero, const WeaponScr& weapon, const ShotMessag
     return bullet;
 }
 
-bool IsLucky(const HeroScr& hero, Head head) { return hero.Wears(head) && hero.Get<Random>().Value() < kHeadEffectChance; }
+bool IsLucky(const HeroScr& hero, Head head) {
+    return hero.Wears(head) && hero.Get<Random>().Value() < kHeadEffectChance;
+}
 
 void AddBuffs(BulletScr& bullet, const HeroScr& hero, const Strength& strength) {
     if (hero.TimeIceShoot > 0) {
@@ -47,7 +49,8 @@ void AddBuffs(BulletScr& bullet, const HeroScr& hero, const Strength& strength) 
         bullet.IsOglush = true;
         bullet.Tint(kHeavyTint);
     }
-    if (hero.TimeOchki > 0) bullet.Dmg *= hero.OchkiUpgrade >= kKeenerSightLevel ? strength.keener_sight : strength.keen_sight;
+    if (hero.TimeOchki > 0)
+        bullet.Dmg *= hero.OchkiUpgrade >= kKeenerSightLevel ? strength.keener_sight : strength.keen_sight;
 }
 
 void MakeExplosive(BulletScr& bullet, int level) {

@@ -22,8 +22,10 @@ Upgraded Upgrade(const WeaponScr& weapon, int damage_level, int clip_level, int 
     const float damage = weapon.Dmg + weapon.Dmg * static_cast<float>(damage_level) / kLevelsToDouble;
     const int clip = weapon.ClipMaxAmmo + std::max(weapon.ClipMaxAmmo / kLevelsToDouble, 1) * clip_level;
     const int reload = weapon.ReloadTime - kReloadFramesPerLevel * reload_level;
-    const float frames_per_shot = static_cast<float>(weapon.ShootTime) + static_cast<float>(reload) / static_cast<float>(clip);
-    return {damage, clip, reload, damage * static_cast<float>(weapon.BulletsNumber) * kFramesPerSecond / frames_per_shot};
+    const float frames_per_shot =
+        static_cast<float>(weapon.ShootTime) + static_cast<float>(reload) / static_cast<float>(clip);
+    return {damage, clip, reload,
+            damage * static_cast<float>(weapon.BulletsNumber) * kFramesPerSecond / frames_per_shot};
 }
 
 }  // namespace
@@ -41,7 +43,8 @@ void WeaponTables::CalculateWeaponsDps() {
     WeapDamage = WeaponsDps = std::vector<float>(Count());
     WeapClip = WeapTime = std::vector<int>(Count());
     for (int i = 0; i < Count(); ++i) {
-        const Upgraded weapon = Upgrade(Prototype(i), progress.WeapUpgrDamage.at(i), progress.WeapUpgrClip.at(i), progress.WeapUpgrTime.at(i));
+        const Upgraded weapon = Upgrade(Prototype(i), progress.WeapUpgrDamage.at(i), progress.WeapUpgrClip.at(i),
+                                        progress.WeapUpgrTime.at(i));
         WeapDamage[i] = weapon.damage;
         WeapClip[i] = weapon.clip;
         WeapTime[i] = weapon.reload;
@@ -52,7 +55,8 @@ void WeaponTables::CalculateWeaponsDps() {
 void WeaponTables::CalculateSimpleWeaponsDps() {
     constexpr int kBest = Progress::kMaxWeaponUpgrade;
     WeaponsSimpleDps.clear();
-    for (const WeaponScr* weapon : prototypes_) WeaponsSimpleDps.push_back(Upgrade(*weapon, kBest, kBest, kBest).damage_per_second);
+    for (const WeaponScr* weapon : prototypes_)
+        WeaponsSimpleDps.push_back(Upgrade(*weapon, kBest, kBest, kBest).damage_per_second);
 }
 
 void WeaponTables::Describe(Description<WeaponTables>& d) {
