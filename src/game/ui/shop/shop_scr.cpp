@@ -1,0 +1,241 @@
+#include "game/ui/shop/shop_scr.h"
+
+#include "engine/device/preferences.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "game/foundation/uni_scrs.h"
+#include "game/net/game_data.h"
+#include "game/state/catalogue.h"
+#include "game/state/effects.h"
+#include "game/state/match.h"
+#include "game/state/outbox.h"
+#include "game/state/progress.h"
+#include "game/state/sounds.h"
+#include "game/ui/shop/entry_description.h"
+#include "game/ui/shop/in_game_weapons_shop_scr.h"
+#include "game/ui/shop/item_buy_scr.h"
+#include "game/world/farm/sheep_pen.h"
+#include "game/world/heroes/hero_scr.h"
+#include "game/world/items/ghost_item_scr.h"
+#include "game/world/items/item_scr.h"
+#include "game/world/weapons/weapon_scr.h"
+
+namespace holdout {
+namespace {
+
+constexpr int kSecondWellCoins = 300;
+constexpr Money kNightLampPrice{{10, 100, 0, 0, 0, 0}};
+constexpr std::array kSpendingEffects{Effect::CoinsSpent, Effect::WoodSpent, Effect::StoneSpent, Effect::SteelSpent, Effect::TitanSpent, Effect::Gems};
+
+std::string FavoriteKey(const ItemBuyScr& entry) { return "FavoriteItem" + std::to_string(entry.ItemIndex); }
+
+bool IsFavorite(const ItemBuyScr& entry) { return entry.Get<Preferences>().GetInt(FavoriteKey(entry)) == 1; }
+
+std::vector<ItemBuyScr*> EntriesUnder(const Object& parent) {
+    return parent.GetComponentsInChildren<ItemBuyScr>(Hidden::Include);
+}
+
+}  // namespace
+
+void ShopScr::Describe(holdout::Description<ShopScr>& d) {
+    d.Field("ViewTabs", &ShopScr::ViewTabs);
+    d.Field("Buttons", &ShopScr::Buttons);
+    d.Field("Description", &ShopScr::Description);
+    d.Field("OkObj", &ShopScr::OkObj);
+    d.Field("DestroyBt", &ShopScr::DestroyBt);
+    d.Field("BuildButtons", &ShopScr::BuildButtons);
+    d.Field("favoritesTextObj", &ShopScr::favoritesTextObj);
+    d.Field("RocketTurretBuy", &ShopScr::RocketTurretBuy);
+    d.Field("FactoriesBuyWoSawmill", &ShopScr::FactoriesBuyWoSawmill);
+    d.Field("DopSprites", &ShopScr::DopSprites);
+    d.Field("DefaultColor", &ShopScr::DefaultColor);
+    d.Field("SelectColor", &ShopScr::SelectColor);
+    d.Field("SelectedTabIndex", &ShopScr::SelectedTabIndex);
+    d.Field("SelelectedItemsIndexes", &ShopScr::SelelectedItemsIndexes);
+    d.Method("SelectTab", &ShopScr::SelectTab);
+    d.Method("Buy", &ShopScr::Buy);
+    d.Method("Destroy", &ShopScr::TakeRemover);
+    d.Method("DisableSelf", &ShopScr::DisableSelf);
+}
+
+void ShopScr::Start() {
+    EntriesOf(kWeapons).Require<InGameWeaponsShopScr>().Stock();
+    if (Get<GameData>().GameRoomSettings.IsNight) AddNightLamp();
+    HideBarredEntries();
+    if (Get<Match>().IsFarm) return RestoreFarmWeapons();
+    AddCards();
+    FillFavorites();
+}
+
+void ShopScr::AddNightLamp() {
+    Object& lamp = Instantiate(Get<Catalogue>().DopObjects[Dop::NightLampEntry], &EntriesOf(kEconomy));
+    lamp.Child(0).Require<Image>().Sprite = DopSprites.at(0);
+    auto& entry = lamp.Require<ItemBuyScr>();
+    entry.ItemIndex = static_cast<int>(Item::NightLamp);
+    entry.LangValNumber1 = TextId::NightLampName;
+    entry.LangValNumber2 = TextId::NightLampDescription;
+    entry.CostArray = kNightLampPrice;
+}
+
+void ShopScr::AddCards() {
+    const std::vector<const Object*>& cards = Get<Catalogue>().CardsObjs;
+    for (size_t card = 0; card < cards.size(); ++card) {
+        if (Get<Progress>().IsCardBuyed.at(card) == 1) Instantiate(cards[card], &EntriesOf(kCards));
+    }
+}
+
+void ShopScr::HideBarredEntries() {
+    const RoomSettings& room = Get<GameData>().GameRoomSettings;
+    if (room.IsHard && RocketTurretBuy) RocketTurretBuy->SetActive(false);
+    if (!room.IsOnlySawmill) return;
+    for (const Handle<Object>& factory : FactoriesBuyWoSawmill) factory->SetActive(false);
+}
+
+void ShopScr::RestoreFarmWeapons() {
+    if (!Get<Match>().HasAuthority()) return;
+    const std::vector<bool>& saved = Get<Match>().CurFarmSave.IsWeaponBuyed;
+    for (Object* weapon : EntriesOf(kWeapons).Children().subspan(1)) {
+        auto& entry = weapon->Require<ItemBuyScr>();
+        if (entry.ItemIndex < std::ssize(saved) && saved[entry.ItemIndex]) entry.MarkBought();
+    }
+}
+
+void ShopScr::FillFavorites() {
+    for (ItemBuyScr* entry : EntriesUnder(*ViewTabs)) {
+        if (entry->IsWeapon || !IsFavorite(*entry)) continue;
+        entry->favoriteImageObj->SetActive(true);
+        entry->CopyInto(EntriesOf(kFavorites));
+    }
+}
+
+void ShopScr::Update() {
+    const Match& match = Get<Match>();
+    DestroyBt->SetActive(match.HasAuthority() || Get<GameData>().GameRoomSettings.IsPlayersCanDestroyBuilds);
+    if (match.IsFarm) EntriesOf(kCards).Child(0).Require<ItemBuyScr>().FixCoins(IsKolodecExists() ? kSecondWellCoins : 0);
+    favoritesTextObj->SetActive(EntriesOf(kFavorites).GetComponentInChildren<ItemBuyScr>() == nullptr);
+    MarkOwnedWeapons();
+    ShowTabs();
+    ShowSelection();
+}
+
+void ShopScr::ShowTabs() {
+    for (int tab = 0; tab < kTabCount; ++tab) {
+        ViewTabs->Child(tab).SetActive(tab == SelectedTabIndex);
+        Object& button = Buttons->Child(tab);
+        const Color tint = tab == SelectedTabIndex ? SelectColor : DefaultColor;
+        button.Require<Image>().Color = tint;
+        button.Child(0).Require<Image>().Color = tint;
+    }
+}
+
+void ShopScr::ShowSelection() {
+    const ItemBuyScr* selected = SelectedEntry();
+    for (Object* child : EntriesOf(SelectedTabIndex).Children()) {
+        const auto& entry = child->Require<ItemBuyScr>();
+        entry.SelectObj->SetActive(&entry == selected);
+    }
+    Description->Child(0).Require<Text>().Value = selected != nullptr ? DescribeEntry(*selected) : "";
+    OkObj->SetActive(selected != nullptr);
+    OkObj->Require<Button>().Interactable = selected != nullptr && CanBuy(*selected);
+}
+
+void ShopScr::MarkOwnedWeapons() {
+    const HeroScr* hero = LocalHero(*this);
+    if (hero == nullptr) return;
+    for (const Handle<WeaponScr>& weapon : hero->_WeaponScr) {
+        if (weapon->IsBuyed) EntriesOf(kWeapons).Child(weapon->ShopSlotIndex).Require<ItemBuyScr>().MarkBought();
+    }
+}
+
+void ShopScr::SelectTab(int index) {
+    SelelectedItemsIndexes.at(index) = kNothing;
+    SelectedTabIndex = index;
+}
+
+ItemBuyScr* ShopScr::SelectedEntry() const {
+    const int selected = SelelectedItemsIndexes.at(SelectedTabIndex);
+    Object& entries = EntriesOf(SelectedTabIndex);
+    return selected >= 0 && selected < entries.ChildCount() ? &entries.Child(selected).Require<ItemBuyScr>() : nullptr;
+}
+
+bool ShopScr::IsOpenForBusiness() const {
+    const HeroScr* hero = LocalHero(*this);
+    return !Get<Match>().HasEnded() && hero != nullptr && !hero->IsDie;
+}
+
+bool ShopScr::CanBuy(const ItemBuyScr& entry) const {
+    const Match& match = Get<Match>();
+    const bool awaits_answer = match.IsFarm && match.IsClient() && !match.CanFarmBuild;
+    return entry.IsOnSale() && match.Money.Covers(entry.CostArray) && !awaits_answer;
+}
+
+/// Only the plain well counts: it is the one that draws a single bucket.
+bool ShopScr::IsKolodecExists() const {
+    for (const ItemScr& item : All<ItemScr>()) {
+        if (item.IsKolodec && item.KolodecWaterAdd == 1) return true;
+    }
+    return false;
+}
+
+void ShopScr::Buy() {
+    ItemBuyScr* entry = SelectedEntry();
+    if (entry == nullptr || !IsOpenForBusiness()) return;
+    entry->Refresh();
+    if (!CanBuy(*entry)) return;
+    const Money price = entry->CostArray;
+    Deliver(*entry, price);
+    Get<Match>().Money -= price;
+    ShowSpending(price);
+}
+
+void ShopScr::Deliver(ItemBuyScr& entry, const Money& paid) {
+    if (entry.IsWeapon) {
+        LocalHero(*this)->_WeaponScr.at(entry.ItemIndex)->IsBuyed = true;
+        entry.MarkBought();
+        return SelectItem(kNothing);
+    }
+    if (!entry.IsSheep) {
+        HandOut(entry.Kind(), paid);
+    } else if (Get<Match>().HasAuthority()) {
+        ReleaseSheep(GetApp());
+    } else {
+        Get<Outbox>().SendBuySheepFarm(paid);
+    }
+    DisableSelf();
+}
+
+void ShopScr::ShowSpending(const Money& price) const {
+    const Object* panel = Find("Resources");
+    for (int resource = 0; panel != nullptr && resource < kResourceCount; ++resource) {
+        if (price[resource] > 0) Get<Effects>().ShowOnCanvas(kSpendingEffects[resource], panel->Child(resource));
+    }
+}
+
+void ShopScr::TakeRemover() {
+    if (!IsOpenForBusiness()) return;
+    HandOut(kRemoverGhost, {});
+    DisableSelf();
+}
+
+void ShopScr::HandOut(Item ghost, const Money& paid) {
+    Object& carried = Instantiate(Get<Catalogue>().GhostItems[ghost]);
+    carried.Require<GhostItemScr>().Cost = paid;
+    carried.SetParent(&*LocalHero(*this)->ItemsChild);
+    BuildButtons->SetActive(true);
+}
+
+void ShopScr::ToggleFavorite(ItemBuyScr& entry) {
+    const bool is_favorite = !IsFavorite(entry);
+    UniScrs::PlayerPrefsBoolSet(Get<Preferences>(), FavoriteKey(entry), is_favorite);
+    Get<Sounds>().PlaySound2(Sound::Favourite, Overlap::Allowed);
+    entry.favoriteImageObj->SetActive(is_favorite);
+    if (is_favorite) return entry.CopyInto(EntriesOf(kFavorites));
+
+    for (ItemBuyScr* copy : EntriesUnder(EntriesOf(kFavorites))) {
+        if (copy->ItemIndex == entry.ItemIndex) Destroy(copy->Self());
+    }
+    SelelectedItemsIndexes[kFavorites] = kNothing;
+}
+
+}  // namespace holdout
