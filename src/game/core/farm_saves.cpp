@@ -6,6 +6,7 @@
 #include "game/state/index/weapon.h"
 #include "game/state/kept_in.h"
 #include "game/state/match.h"
+#include "game/world/farm/sheep_pen.h"
 #include "game/world/heroes/hero_scr.h"
 #include "game/world/items/item_scr.h"
 #include "game/world/weapons/weapon_scr.h"
@@ -16,7 +17,6 @@ namespace {
 
 constexpr std::string_view kKey = "FarmSave";
 constexpr std::string_view kNoFarm = "-";
-constexpr Vec3 kSheepPen{-5, -0.18F, -5};
 /// Far more than anyone buys; a damaged save must not hang the game.
 constexpr int kMostSheep = 1000;
 
@@ -119,9 +119,7 @@ void FarmSaves::SaveZombies(FarmSave& save) const {
 }
 
 void FarmSaves::RestoreSheep(const FarmSave& save) const {
-    const Object* sheep = Get<Catalogue>().ItemsToPlace[Item::Sheep];
-    const int count = sheep != nullptr ? std::min(save.CountSheeps, kMostSheep) : 0;
-    for (int i = 0; i < count; ++i) GetWorld().Instantiate(sheep, kSheepPen, kNoRotation);
+    for (int left = std::min(save.CountSheeps, kMostSheep); left > 0; --left) ReleaseSheep(GetApp());
 }
 
 void FarmSaves::RestoreItems(const FarmSave& save) const {

@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "engine/core/number_pattern.h"
+
 namespace holdout {
 
 std::string_view Trimmed(std::string_view text) {
@@ -39,9 +41,6 @@ std::optional<int> ParseInt(std::string_view text) {
     return value;
 }
 
-std::string RoundedOrBlank(float number) {
-    const long rounded = std::lround(number);
-    return rounded != 0 ? std::to_string(rounded) : std::string();
-}
+std::string RoundedOrBlank(float number) { return FormatNumber(number, "#"); }
 
 }  // namespace holdout

@@ -1,6 +1,7 @@
 #include "game/state/effects.h"
 
 #include "engine/core/app.h"
+#include "engine/ui/arrangement.h"
 #include "game/foundation/uni_scrs.h"
 #include "game/state/catalogue.h"
 #include "game/state/sounds.h"
@@ -19,7 +20,7 @@ Object* Effects::ShowOnCanvas(Effect effect, const Object& element) const {
     constexpr Vec3 kInterfaceScale{0.05F};
     const Object* shown = app_.Get<Catalogue>().Particles[effect];
     if (shown == nullptr) return nullptr;
-    return &UniScrs::CreateUIObject2(app_.GetWorld(), shown, element.Position(), 0, kInterfaceScale);
+    return &UniScrs::CreateUIObject2(app_.GetWorld(), shown, CanvasPosition(element), 0, kInterfaceScale);
 }
 
 Object* Effects::Explode(Vec3 position) const {

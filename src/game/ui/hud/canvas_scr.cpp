@@ -1,8 +1,10 @@
 #include "game/ui/hud/canvas_scr.h"
 
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/foundation/string_tools.h"
 #include "game/state/match.h"
+#include "game/world/farm/farm_chores.h"
 #include "game/world/heroes/hero_aim.h"
 #include "game/world/waves/zombie_respawn_system_scr.h"
 
@@ -41,10 +43,19 @@ void CanvasScr::ShowZombieWindow() {
 
 void CanvasScr::Update() {
     const Match& match = Get<Match>();
+    if (TakeBtObj) OfferChore();
     Show(ShootJoystick, match.HeroObj && !AimsAutomatically(GetApp()));
     if (match.IsIamHuman || !ZombiesWindowObj) return;
     OfferNextZombie();
     ShowBreakCountdown();
+}
+
+void CanvasScr::OnTakeBt() const { DoChoreAtHand(GetApp()); }
+
+void CanvasScr::OfferChore() {
+    const std::optional<Chore> chore = ChoreAtHand(GetApp());
+    TakeBtObj->SetActive(chore.has_value());
+    if (chore) TakeBtObj->Child(0).Require<Image>().Sprite = FarmSprites.at(static_cast<size_t>(*chore));
 }
 
 void CanvasScr::OfferNextZombie() {
@@ -79,6 +90,7 @@ void CanvasScr::Describe(Description<CanvasScr>& d) {
     d.Field("ChatHistoryObj", &CanvasScr::ChatHistoryObj);
     d.Field("TakeBtObj", &CanvasScr::TakeBtObj);
     d.Field("FarmSprites", &CanvasScr::FarmSprites);
+    d.Method("OnTakeBt", &CanvasScr::OnTakeBt);
     d.Method("CheckGui", &CanvasScr::CheckGui);
     d.Method("ShowZombieWindow", &CanvasScr::ShowZombieWindow);
 }

@@ -40,6 +40,8 @@ public:
     void CheckGui(bool IsZombieTest);
     /// Opens the zombie shop for a player who has nobody to play.
     void ShowZombieWindow();
+    /// The farm's take button.
+    void OnTakeBt() const;
 
     static void Describe(Description<CanvasScr>& d);
 
@@ -47,6 +49,7 @@ private:
     void Start() override;
     void Update() override;
 
+    void OfferChore();
     void OfferNextZombie();
     void ShowBreakCountdown();
 

@@ -6,8 +6,8 @@
 #include "game/state/catalogue.h"
 #include "game/state/index/tag.h"
 #include "game/state/match.h"
-#include "game/world/heroes/hero_scr.h"
 #include "game/ui/shop/shop_scr.h"
+#include "game/world/heroes/hero_scr.h"
 
 namespace holdout {
 namespace {

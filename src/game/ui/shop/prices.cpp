@@ -8,7 +8,8 @@
 namespace holdout {
 namespace {
 
-constexpr std::array kTurrets{Item::Turret1, Item::Turret2, Item::Turret3, Item::RocketTurret, Item::FarmTurret, Item::FlameTurret};
+constexpr std::array kTurrets{Item::Turret1,      Item::Turret2,    Item::Turret3,
+                              Item::RocketTurret, Item::FarmTurret, Item::FlameTurret};
 constexpr std::array kMines{Item::Mine1, Item::Mine2, Item::FrostMine, Item::AcidMine, Item::StunMine, Item::HeavyMine};
 constexpr std::array kHealingStation{Item::HealingStation};
 constexpr std::array kSawmill{Item::WoodFactory};

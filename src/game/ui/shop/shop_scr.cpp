@@ -26,7 +26,8 @@ namespace {
 
 constexpr int kSecondWellCoins = 300;
 constexpr Money kNightLampPrice{{10, 100, 0, 0, 0, 0}};
-constexpr std::array kSpendingEffects{Effect::CoinsSpent, Effect::WoodSpent, Effect::StoneSpent, Effect::SteelSpent, Effect::TitanSpent, Effect::Gems};
+constexpr std::array kSpendingEffects{Effect::CoinsSpent, Effect::WoodSpent,  Effect::StoneSpent,
+                                      Effect::SteelSpent, Effect::TitanSpent, Effect::Gems};
 
 std::string FavoriteKey(const ItemBuyScr& entry) { return "FavoriteItem" + std::to_string(entry.ItemIndex); }
 
@@ -112,7 +113,8 @@ void ShopScr::FillFavorites() {
 void ShopScr::Update() {
     const Match& match = Get<Match>();
     DestroyBt->SetActive(match.HasAuthority() || Get<GameData>().GameRoomSettings.IsPlayersCanDestroyBuilds);
-    if (match.IsFarm) EntriesOf(kCards).Child(0).Require<ItemBuyScr>().FixCoins(IsKolodecExists() ? kSecondWellCoins : 0);
+    if (match.IsFarm)
+        EntriesOf(kCards).Child(0).Require<ItemBuyScr>().FixCoins(IsKolodecExists() ? kSecondWellCoins : 0);
     favoritesTextObj->SetActive(EntriesOf(kFavorites).GetComponentInChildren<ItemBuyScr>() == nullptr);
     MarkOwnedWeapons();
     ShowTabs();

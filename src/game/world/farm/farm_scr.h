@@ -23,7 +23,7 @@ public:
     float GrowTimeCur = 0;
     bool IsReady = false;
     bool IsHasWater = false;
-    bool IsUpdated = true;  ///< On a guest: the host has reported since the guest last acted on it.
+    bool IsUpdated = true;              ///< On a guest: the host has reported since the guest last acted on it.
     bool IsCloseForNetRecieve = false;  ///< On a guest: a request for it is on its way.
 
     int NetworkId() const;

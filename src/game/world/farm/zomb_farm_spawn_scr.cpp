@@ -138,7 +138,9 @@ void ZombFarmSpawnScr::ShowCount(int zombies) const {
     if (WaveTx) WaveTx->Require<Text>().Value = zombies > 0 ? ZombieCountText(zombies) : "";
 }
 
-float ZombFarmSpawnScr::Strength() const { return std::sqrt(std::sqrt(static_cast<float>(std::max(CalcPlayerPow(), 0)))); }
+float ZombFarmSpawnScr::Strength() const {
+    return std::sqrt(std::sqrt(static_cast<float>(std::max(CalcPlayerPow(), 0))));
+}
 
 float ZombFarmSpawnScr::CalculateMaxDiffZombies() const {
     constexpr float kShare = 0.8F;
@@ -161,7 +163,8 @@ void ZombFarmSpawnScr::Spawn() {
     const auto wanted = static_cast<int>(std::ceil(CalculateMaxCountZombies()));
     for (int missing = wanted - GetZombsCount(); missing > 0; --missing) {
         // The hardest kind that is allowed only bounds the draw.
-        Release(ZombFarmClassList[Get<Random>().Range(std::max(hardest_kind_ - kKindsInADraw, 0), hardest_kind_)].ZombObj);
+        Release(
+            ZombFarmClassList[Get<Random>().Range(std::max(hardest_kind_ - kKindsInADraw, 0), hardest_kind_)].ZombObj);
     }
 }
 

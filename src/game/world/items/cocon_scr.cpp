@@ -1,5 +1,6 @@
 #include "game/world/items/cocon_scr.h"
 
+#include "engine/core/number_pattern.h"
 #include "engine/graphics/world_text.h"
 #include "game/state/match.h"
 #include "game/world/zombies/zombies_scr.h"
@@ -16,8 +17,7 @@ void CoconScr::Update() {
         CoconTimer -= kFrameTime;
         if (CoconTimer <= 0) return Destroy(Self());
     }
-    const long seconds = std::lround(CoconTimer);
-    Self().Child(0).Require<WorldText>().text = seconds != 0 ? std::to_string(seconds) : "";
+    Self().Child(0).Require<WorldText>().text = FormatNumber(CoconTimer, "#");
 }
 
 }  // namespace holdout
