@@ -8,6 +8,7 @@
 #include <span>
 
 #include "engine/audio/sound_clip.h"
+#include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/data/content.h"
 
@@ -79,7 +80,10 @@ void MixerAudio::Play(const SoundClip& clip, float volume) {
     Mix_PlayChannel(channel, chunk, 0);
 }
 
-bool MixerAudio::IsPlaying(const SoundClip& clip) const { return CopiesPlaying(clip) > 0; }
+bool MixerAudio::IsPlaying(const SoundClip& clip) const {
+    const std::int64_t oldest = frame_ - FramesIn(clip.Seconds());
+    return std::ranges::any_of(channels_, [&](const Channel& channel) { return channel.clip == &clip && channel.frame > oldest; });
+}
 
 void MixerAudio::PlayMusic(const SoundClip& clip, bool loop, float volume) {
     StopMusic();

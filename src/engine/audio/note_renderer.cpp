@@ -58,17 +58,19 @@ private:
     float low_state_ = 0;
 };
 
-/// A plucked string: a burst of noise that circles a delay line and loses its overtones.
+/// A plucked string: one swing and a burst of noise, which circle a delay line and lose their overtones.
 class String {
 public:
     float Next(float step) {
         constexpr float kKept = 0.997f;
         constexpr float kPickSoftness = 0.35f;
+        constexpr float kBody = 0.25f;
         const float period = std::clamp(1 / step, 2.0f, kLength - 2.0f);
         // Averaging two neighbours delays by half a sample, which would flatten the note.
         const float sample = kKept * (Past(period - 0.5f) + Past(period + 0.5f)) / 2;
         pick_ += kPickSoftness * (noise_.Next() - pick_);
-        const float picked = static_cast<float>(written_) < period ? pick_ : 0;
+        const float turns = static_cast<float>(written_) / period;
+        const float picked = turns < 1 ? kBody * SineOfTurns(turns) + pick_ : 0;
         return line_[written_++ % kLength] = sample + picked;
     }
 

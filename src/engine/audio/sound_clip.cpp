@@ -22,7 +22,7 @@ struct Entrances {
 
 /// A layer as it is written. Its times count bars in music and seconds in an effect.
 struct WrittenLayer {
-    const Voice* named_voice = nullptr;
+    std::string voice_name;
     Voice voice;
     std::string notes = "x";
     Entrances at;
@@ -34,7 +34,7 @@ struct WrittenLayer {
     Score score;
 
     static void Describe(Description<WrittenLayer>& d) {
-        d.Field("voice", &WrittenLayer::named_voice);
+        d.Field("voice", &WrittenLayer::voice_name);
         d.Embed(&WrittenLayer::voice);
         d.Field("notes", &WrittenLayer::notes);
         d.Field("at", &WrittenLayer::at);
@@ -47,8 +47,9 @@ struct WrittenLayer {
 
     void Read(const DataNode& node, Reader& reader) {
         // The named voice comes first, so that the layer's own values are laid over it.
-        if (const DataNode* name = node.Find("voice")) reader.Read(*name, named_voice);
-        if (named_voice != nullptr) voice = *named_voice;
+        const Voice* named = nullptr;
+        if (const DataNode* name = node.Find("voice")) reader.Read(*name, named);
+        if (named != nullptr) voice = *named;
         reader.ReadFields(node, *this);
         score = ParseScore(notes);
         if (const std::string mistake = Mistake(); !mistake.empty()) {
@@ -111,6 +112,16 @@ float LastEntrance(const SoundClip& clip) {
     return last;
 }
 
+float EndOf(const SoundClip& clip, float reverb_seconds) {
+    float end = 0;
+    for (const SoundLayer& layer : clip.layers) {
+        // A little reverb sinks out of hearing sooner than a lot.
+        const float tail = layer.voice.release + reverb_seconds * std::min(3 * layer.reverb, 1.0f);
+        for (const Note& note : layer.notes) end = std::max(end, note.start + note.length + tail);
+    }
+    return end;
+}
+
 const char* MistakeIn(const SoundClip& clip) {
     if (clip.layers.empty()) return "a sound needs layers";
     if (clip.volume <= 0 || clip.volume > 1) return "volume runs from above 0 to 1";
@@ -140,15 +151,8 @@ bool SoundClip::HasReverb() const {
     return std::ranges::any_of(layers, [](const SoundLayer& layer) { return layer.reverb > 0; });
 }
 
-float SoundClip::RingingSeconds() const {
-    float end = 0;
-    for (const SoundLayer& layer : layers) {
-        // A little reverb sinks out of hearing sooner than a lot.
-        const float echoes = kReverbSeconds * std::min(3 * layer.reverb, 1.0f);
-        for (const Note& note : layer.notes)
-            end = std::max(end, note.start + note.length + layer.voice.release + echoes);
-    }
-    return end;
-}
+float SoundClip::RingingSeconds() const { return EndOf(*this, kReverbSeconds); }
+
+float SoundClip::Seconds() const { return IsLoop() ? loop_seconds : EndOf(*this, 0); }
 
 }  // namespace holdout

@@ -35,8 +35,8 @@ public:
     bool HasReverb() const;
     /// Until the last note and its echoes have died away.
     float RingingSeconds() const;
-    /// How long it plays, once through.
-    float Seconds() const { return IsLoop() ? loop_seconds : RingingSeconds(); }
+    /// How long it counts as playing. Echoes do not count: they should not keep it from being played again.
+    float Seconds() const;
 };
 
 }  // namespace holdout

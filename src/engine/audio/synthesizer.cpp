@@ -111,7 +111,8 @@ float GainFor(const Mix& mix, float volume) {
     }
     if (peak == 0) return 0;
     const auto loudness = static_cast<float>(std::sqrt(most_energy / kWindow));
-    return volume * std::min(kFullVolume / loudness, kHighestPeak / peak);
+    // A shot is nearly all peak, so peaks are held back less than loudness is.
+    return std::min(volume * kFullVolume / loudness, std::sqrt(volume) * kHighestPeak / peak);
 }
 
 StereoSamples Interleave(const Mix& mix, float gain) {

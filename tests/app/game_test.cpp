@@ -1,0 +1,62 @@
+#include "engine/device/lifecycle.h"
+#include "engine/device/notices.h"
+#include "engine/device/remote_config.h"
+#include "tests/support/test_game.h"
+
+namespace holdout {
+namespace {
+
+TEST(Game, LeavingWaitsForWhoeverDelaysItAndSavesWhatTheyWrote) {
+    TestGame game({.scene = ""});
+    std::shared_ptr<void> delay = game.Get<Lifecycle>().DelayExit();
+    const int64_t done_at = game.GetApp().Frame() + 3;
+    game.GetApp().During(Phase::Network, [&] {
+        if (game.GetApp().Frame() < done_at) return;
+        game.Get<Preferences>().SetInt("Uploaded", 1);
+        delay.reset();
+    });
+    game.GetGame().Leave();
+    EXPECT_EQ(game.GetApp().Frame(), done_at);
+    EXPECT_TRUE(game.device.storage.saved.contains("Uploaded"));
+}
+
+TEST(Game, LeavingDoesNotWaitForEver) {
+    TestGame game({.scene = ""});
+    const std::shared_ptr<void> delay = game.Get<Lifecycle>().DelayExit();
+    const int64_t left_at = game.GetApp().Frame();
+    game.GetGame().Leave();
+    EXPECT_EQ(game.GetApp().Frame() - left_at, FramesIn(2));
+}
+
+TEST(Game, ANoticeReplacesTheLastOutlivesItsSceneAndGoes) {
+    TestGame game;
+    game.Get<Notices>().Show("First news");
+    game.Get<Notices>().Show("Second <u>news");
+    game.Load(SceneName::kTitle);
+    EXPECT_FALSE(game.Sees("First news"));
+    EXPECT_TRUE(game.Sees("Second <u>news"));
+    EXPECT_TRUE(game.StepUntil([&] { return !game.Sees("news"); }));
+}
+
+TEST(RemoteConfig, OnlyAJsonObjectChangesItsValues) {
+    TestGame game({.scene = ""});
+    RemoteConfig& config = game.Get<RemoteConfig>();
+    int fetches = 0;
+    config.FetchCompleted.Subscribe([&fetches] { ++fetches; });
+    const HttpReply replies[] = {{true, 200, "", R"({"ip": "10.0.0.7", "IsSpamOff": "no", "GuestAllow": true})"},
+                                 {true, 500, "Server error", "{}"},
+                                 {true, 200, "", "<html>"},
+                                 {true, 200, "", "[1]"}};
+    for (const HttpReply& reply : replies) {
+        game.device.http.server = [&reply](const ScriptedHttp::Request& /*request*/) { return reply; };
+        config.Fetch();
+        game.Step();
+        EXPECT_FALSE(config.IsFetching());
+        EXPECT_EQ(fetches, 1);
+        EXPECT_EQ(config.GetString("ip", "none"), "10.0.0.7");
+        EXPECT_TRUE(config.GetBool("IsSpamOff", true) && config.GetBool("GuestAllow", false));
+    }
+}
+
+}  // namespace
+}  // namespace holdout

@@ -1,0 +1,140 @@
+// The real program in a real window, worked by real X events and watched through the X server's own pixels.
+
+#include <SDL2/SDL_image.h>
+#include <gmock/gmock.h>
+
+#include <csignal>
+#include <filesystem>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/log.h"
+#include "engine/data/source_file.h"
+#include "tests/support/process.h"
+
+namespace holdout {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kScreenWidth = 1024;
+constexpr int kScreenHeight = 768;
+/// The graphics drivers keep memory for good.
+constexpr const char* kIgnoreLeaks = "ASAN_OPTIONS=detect_leaks=0";
+
+/// Nothing in it moves by itself, and its button hangs on the corner that a resize moves most.
+constexpr const char* kScene = R"(
+Main1Menu:
+  children:
+    - name: Canvas
+      Canvas:
+      Image: {Sprite: {fill: 336699}}
+      children:
+        - {name: Switch, base: TextButton, with: {value: Name, click: Toggle Name}, Rect: {Right: 40, Bottom: 40, Size: [200, 80]}}
+        - {name: Name, base: Field, active: false, with: {size: 60}, Rect: {Left: 40, Top: 40, Size: [700, 120]}}
+)";
+
+/// Copies of the programs, which find the data beside them: the shipped data with another first scene.
+class WindowTest : public testing::Test {
+protected:
+    void SetUp() override {
+        fs::copy(ShippedDataFolder(), folder.PathOf("data"), fs::copy_options::recursive);
+        fs::remove_all(folder.PathOf("data/scenes"));
+        fs::create_directory(folder.PathOf("data/scenes"));
+        folder.Write("data/scenes/first.yaml", kScene);
+        for (const char* program : {"holdout", "holdout-playtest"}) fs::copy(BuiltProgram(program), folder.Path());
+        display = "DISPLAY=:" + server.ReadLine();
+    }
+
+    void TearDown() override {
+        server.Signal(SIGTERM);
+        server.Finish();
+    }
+
+    void Xdotool(std::vector<std::string> words) {
+        words.insert(words.begin(), "xdotool");
+        Process tool(words, {display});
+        ASSERT_EQ(tool.Finish(), 0) << tool.Errors();
+    }
+
+    /// Brings the window to this size, and starts a game without a window to take the same steps beside it.
+    void Resize(int width, int height) {
+        Xdotool({"search", "--sync", "--onlyvisible", "--name", "Holdout", "windowsize", std::to_string(width),
+                 std::to_string(height), "windowmove", "0", "0", "windowfocus", "mousemove", "0", "0"});
+        twin.emplace(std::vector<std::string>{folder.PathOf("holdout-playtest"), "--data-dir", folder.PathOf("twin"),
+                                              "--size", fmt::format("{}x{}", width, height)},
+                     std::vector<std::string>{"DISPLAY", kIgnoreLeaks});
+    }
+
+    nlohmann::json AskTwin(const std::string& command) {
+        const nlohmann::json answer = nlohmann::json::parse(twin->Ask(command));
+        EXPECT_TRUE(answer.at("ok")) << answer;
+        return answer.value("value", nlohmann::json());
+    }
+
+    void Click(const std::string& path) {
+        for (const nlohmann::json& item : AskTwin("ui")) {
+            if (item["path"] != path) continue;
+            const std::vector<int> box = item["rect"];
+            Xdotool({"mousemove", std::to_string(box[0] + box[2] / 2), std::to_string(box[1] + box[3] / 2), "click", "1"});
+        }
+        AskTwin("tap " + path);
+    }
+
+    /// Whether the window comes to show what its twin draws.
+    bool ShowsTheSame() {
+        AskTwin("shot " + folder.PathOf("twin.png"));
+        const std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> shot(IMG_Load(folder.PathOf("twin.png").c_str()),
+                                                                        SDL_FreeSurface);
+        return shot && Eventually([&] { return ScreenShows(*shot); });
+    }
+
+    bool ScreenShows(const SDL_Surface& shot) const {
+        constexpr int kTolerance = 8;
+        // The server's file ends with the screen's pixels, each as blue, green, red and a spare byte.
+        const std::string file = folder.Read("Xvfb_screen0");
+        const auto* screen = reinterpret_cast<const Uint8*>(file.data() + file.size()) - 4 * kScreenWidth * kScreenHeight;
+        for (int y = 0; y < shot.h; ++y) {
+            for (int x = 0; x < shot.w; ++x) {
+                const Uint8* seen = screen + 4 * (y * kScreenWidth + x);
+                const Uint8* drawn = static_cast<Uint8*>(shot.pixels) + y * shot.pitch + x * shot.format->BytesPerPixel;
+                const auto differs = [&](int channel) { return std::abs(drawn[channel] - seen[2 - channel]) > kTolerance; };
+                if (differs(0) || differs(1) || differs(2)) return false;
+            }
+        }
+        return true;
+    }
+
+    TemporaryFolder folder;
+    Process server{{"Xvfb", "-displayfd", "1", "-noreset", "-nocursor", "-fbdir", folder.Path(), "-screen", "0",
+                    fmt::format("{}x{}x24", kScreenWidth, kScreenHeight)}};
+    std::string display;
+    std::optional<Process> twin;
+};
+
+TEST_F(WindowTest, ClicksAndTypingWorkAtAnySizeAndTheWindowShowsWhatAShotDraws) {
+    Process game({folder.PathOf("holdout"), "--data-dir", folder.PathOf("saves")},
+                 {display, "WAYLAND_DISPLAY", "SDL_VIDEODRIVER", "SDL_AUDIODRIVER=none", kIgnoreLeaks});
+    Resize(640, 360);
+    ASSERT_TRUE(ShowsTheSame()) << game.Errors();
+    Click("Canvas/Switch");
+    ASSERT_TRUE(ShowsTheSame());
+    Click("Canvas/Switch");
+    ASSERT_TRUE(ShowsTheSame());
+
+    Resize(1000, 750);
+    ASSERT_TRUE(ShowsTheSame());
+    Click("Canvas/Switch");
+    ASSERT_TRUE(ShowsTheSame());
+    Click("Canvas/Name");
+    ASSERT_TRUE(ShowsTheSame());
+    Xdotool({"type", "Hold 0ut!!"});
+    Xdotool({"key", "BackSpace", "Return"});
+    AskTwin("type Hold 0ut!");
+    ASSERT_TRUE(ShowsTheSame());
+
+    game.Signal(SIGTERM);
+    EXPECT_EQ(game.Finish(), 0) << game.Errors();
+}
+
+}  // namespace
+}  // namespace holdout

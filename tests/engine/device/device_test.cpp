@@ -1,0 +1,81 @@
+#include <gmock/gmock.h>
+
+#include "engine/device/input.h"
+#include "engine/device/memory_device.h"
+
+namespace holdout {
+namespace {
+
+using testing::_;
+using testing::ElementsAre;
+using testing::FieldsAre;
+using enum PointerEvent::Phase;
+
+TEST(Input, AKeyStruckBetweenTwoFramesIsSeenOnceAndRepeatsAreNotPresses) {
+    Input input;
+    input.ReportKey(Key::Q, true);
+    input.ReportKey(Key::Q, false);
+    input.ReportKey(Key::W, true);
+    EXPECT_TRUE(input.KeyPressed(Key::Q) && input.KeyHeld(Key::Q));
+    input.EndFrame();
+    input.ReportKey(Key::W, true);
+    EXPECT_FALSE(input.KeyHeld(Key::Q) || input.KeyPressed(Key::W));
+    EXPECT_EQ(input.KeyAxis(Key::S, Key::W), 1);
+}
+
+TEST(Input, KeysGoToATextFieldInsteadOfTheGame) {
+    Input input;
+    input.SetTextFocus(true);
+    input.ReportKey(Key::W, true);
+    input.ReportText("ц");
+    input.ReportKey(Key::Enter, true);
+    EXPECT_EQ(input.KeyAxis(Key::S, Key::W), 0);
+    EXPECT_THAT(input.Typed(), ElementsAre(FieldsAre("", Key::W, false), FieldsAre("ц", Key::None, false),
+                                           FieldsAre("", Key::Enter, false)));
+    input.SetTextFocus(false);
+    EXPECT_FALSE(input.KeyPressed(Key::Enter));
+}
+
+TEST(Input, WithoutMultiTouchASecondFingerIsIgnoredFromStartToEnd) {
+    Input input;
+    input.SetMultiTouch(false);
+    for (const PointerEvent& event : {PointerEvent{Down, 1}, {Down, 2}, {Up, 1}, {Move, 2}, {Up, 2}, {Down, 2}}) {
+        input.ReportPointer(event);
+    }
+    EXPECT_THAT(input.Pointers(), ElementsAre(FieldsAre(Down, 1, _), FieldsAre(Up, 1, _), FieldsAre(Down, 2, _)));
+}
+
+TEST(Input, LosingTheFocusLetsGoOfEverything) {
+    Input input;
+    input.ReportKey(Key::D, true);
+    input.ReportPointer({Down, kMousePointer});
+    input.EndFrame();
+    input.ReleaseAll();
+    EXPECT_FALSE(input.KeyHeld(Key::D));
+    EXPECT_THAT(input.Pointers(), ElementsAre(FieldsAre(Cancel, kMousePointer, _)));
+}
+
+TEST(Preferences, ChangesLastOnlyOnceSavedAndAnotherTypeReadsAsAbsent) {
+    MemoryStorage storage;
+    storage.saved = {{"Old", 1}};
+    Preferences preferences(storage);
+    preferences.SetString("Gems", "12");
+    preferences.DeleteKey("Old");
+    EXPECT_EQ(preferences.GetInt("Gems", -1), -1);
+    EXPECT_EQ(storage.saved, (PreferenceTable{{"Old", 1}}));
+    preferences.Save();
+    EXPECT_EQ(storage.saved, (PreferenceTable{{"Gems", "12"}}));
+}
+
+TEST(LinkOpener, OpensOnlyWebAddresses) {
+    LinkList links;
+    for (const char* address : {"", "-", "https://", "file:///etc/passwd", "http:///etc", "javascript:alert(1)", "--help",
+                                " http://a.org", "http://a.org/ x", "http://a.org/\nx", "httpx://a.org", "http://a.org",
+                                "HTTPS://a.org/?q=$(x)&y"}) {
+        links.Open(address);
+    }
+    EXPECT_THAT(links.opened, ElementsAre("http://a.org", "HTTPS://a.org/?q=$(x)&y"));
+}
+
+}  // namespace
+}  // namespace holdout
