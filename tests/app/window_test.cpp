@@ -75,7 +75,8 @@ protected:
         for (const nlohmann::json& item : AskTwin("ui")) {
             if (item["path"] != path) continue;
             const std::vector<int> box = item["rect"];
-            Xdotool({"mousemove", std::to_string(box[0] + box[2] / 2), std::to_string(box[1] + box[3] / 2), "click", "1"});
+            Xdotool({"mousemove", std::to_string(box[0] + box[2] / 2), std::to_string(box[1] + box[3] / 2), "click",
+                     "1", "mousemove", "0", "0"});
         }
         AskTwin("tap " + path);
     }
@@ -92,12 +93,15 @@ protected:
         constexpr int kTolerance = 8;
         // The server's file ends with the screen's pixels, each as blue, green, red and a spare byte.
         const std::string file = folder.Read("Xvfb_screen0");
-        const auto* screen = reinterpret_cast<const Uint8*>(file.data() + file.size()) - 4 * kScreenWidth * kScreenHeight;
+        const auto* screen =
+            reinterpret_cast<const Uint8*>(file.data() + file.size()) - 4 * kScreenWidth * kScreenHeight;
         for (int y = 0; y < shot.h; ++y) {
             for (int x = 0; x < shot.w; ++x) {
                 const Uint8* seen = screen + 4 * (y * kScreenWidth + x);
                 const Uint8* drawn = static_cast<Uint8*>(shot.pixels) + y * shot.pitch + x * shot.format->BytesPerPixel;
-                const auto differs = [&](int channel) { return std::abs(drawn[channel] - seen[2 - channel]) > kTolerance; };
+                const auto differs = [&](int channel) {
+                    return std::abs(drawn[channel] - seen[2 - channel]) > kTolerance;
+                };
                 if (differs(0) || differs(1) || differs(2)) return false;
             }
         }

@@ -60,7 +60,8 @@ TEST_F(InstallationTest, TheIdAndTheKeyAreMadeOnceForEachInstallation) {
     EXPECT_EQ(first.credential_key.size(), 32U);
     EXPECT_EQ(Load().credential_key, first.credential_key);
     EXPECT_EQ(LoadDeviceFacts(folders, first, log).device_id, id);
-    EXPECT_EQ(fs::status(folder.PathOf("credential_key")).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(fs::status(folder.PathOf("credential_key")).permissions(),
+              fs::perms::owner_read | fs::perms::owner_write);
 
     // Where nothing can be kept, credentials are not stored under a key that would be lost.
     folders = Folders::For(folder.PathOf("device_id/impossible"));

@@ -43,8 +43,12 @@ PreferenceTable NumberedSave(int number) {
 }
 
 TEST_F(SqliteStorageTest, KeepsEachValueWithItsTypeInFilesOfTheOwnerAlone) {
-    const PreferenceTable table{{"int", -7},     {"Int", 2'147'483'647}, {"whole float", 3.0f},
-                                {"float", 0.1f}, {"digits", "007"},      {"empty", ""},
+    const PreferenceTable table{{"int", -7},
+                                {"Int", 2'147'483'647},
+                                {"whole float", 3.0f},
+                                {"float", 0.1f},
+                                {"digits", "007"},
+                                {"empty", ""},
                                 {"'; --", std::string("я\0\xff", 4)}};
     Store({{"int", "was a text"}, {"gone", 1}});
     Store(table);

@@ -44,7 +44,9 @@ protected:
         return Json::parse(answer.json).value("value", Json());
     }
 
-    std::string Error(const std::string& line) { return Json::parse(RunCommand(playtest, line).json).value("error", ""); }
+    std::string Error(const std::string& line) {
+        return Json::parse(RunCommand(playtest, line).json).value("error", "");
+    }
 
     TestGame game{{.scene = "Desk", .content = &DeskContent()}};
     Playtest playtest{game, nullptr};
@@ -85,7 +87,7 @@ TEST_F(CommandsTest, FieldsTravelAsJson) {
 
 TEST_F(CommandsTest, TimePassesOnlyWhenAskedTo) {
     const int64_t start = game.GetApp().Frame();
-    const std::string id = Value("spawn Particles 0 4 0 5");
+    const std::string id = Value("spawn DopObjects 5 4 0 5");
     EXPECT_EQ(Value("get " + id + " Transform position"), "[4, 0, 5]"_json);
     Value("axis Horizontal1 -0.5");
     Value("call GeneralObj GeneralScr GoToLevel Main1Menu");

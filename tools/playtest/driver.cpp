@@ -11,6 +11,8 @@ namespace holdout {
 namespace {
 
 constexpr std::string_view kTransform = "Transform";
+/// A finger, unlike the mouse, does not stay behind to light up what it pressed.
+constexpr int kFinger = kMousePointer + 1;
 
 [[noreturn]] void FailNoField(std::string_view component, std::string_view field) {
     Fail(fmt::format("{} has no field \"{}\"", component, field));
@@ -95,16 +97,16 @@ const std::string& Driver::Scene() const { return Get<Scenes>().ActiveName(); }
 
 void Driver::Hold(const Target& target, float seconds) {
     const Vec2 point = TapPoint(target);
-    game_->GetInput().ReportPointer({PointerEvent::Phase::Down, kMousePointer, point});
+    game_->GetInput().ReportPointer({PointerEvent::Phase::Down, kFinger, point});
     Step(std::max(FramesIn(seconds), 1));
-    game_->GetInput().ReportPointer({PointerEvent::Phase::Up, kMousePointer, point});
+    game_->GetInput().ReportPointer({PointerEvent::Phase::Up, kFinger, point});
     Step();
 }
 
 void Driver::Click(const Target& target) {
     const Vec2 point = TapPoint(target);
-    game_->GetInput().ReportPointer({PointerEvent::Phase::Down, kMousePointer, point});
-    game_->GetInput().ReportPointer({PointerEvent::Phase::Up, kMousePointer, point});
+    game_->GetInput().ReportPointer({PointerEvent::Phase::Down, kFinger, point});
+    game_->GetInput().ReportPointer({PointerEvent::Phase::Up, kFinger, point});
 }
 
 void Driver::Type(std::string_view text) {

@@ -82,7 +82,8 @@ void MixerAudio::Play(const SoundClip& clip, float volume) {
 
 bool MixerAudio::IsPlaying(const SoundClip& clip) const {
     const std::int64_t oldest = frame_ - FramesIn(clip.Seconds());
-    return std::ranges::any_of(channels_, [&](const Channel& channel) { return channel.clip == &clip && channel.frame > oldest; });
+    return std::ranges::any_of(channels_,
+                               [&](const Channel& channel) { return channel.clip == &clip && channel.frame > oldest; });
 }
 
 void MixerAudio::PlayMusic(const SoundClip& clip, bool loop, float volume) {

@@ -101,7 +101,8 @@ TEST(Score, BarsAreSharedByTheirStepsAndHoldsCrossThem) {
         return testing::FieldsAre(start, length, testing::FloatEq(frequency), testing::_);
     };
     EXPECT_EQ(score.bars, 2);
-    EXPECT_THAT(score.notes, ElementsAre(note(0, 0.25f, 1), note(0.5f, 1, 220), note(0.5f, 1, 440), note(1.5f, 0.5f, 1)));
+    EXPECT_THAT(score.notes,
+                ElementsAre(note(0, 0.25f, 1), note(0.5f, 1, 220), note(0.5f, 1, 440), note(1.5f, 0.5f, 1)));
 }
 
 TEST(SoundClip, MistakesNameTheirLine) {
@@ -115,7 +116,8 @@ TEST(SoundClip, MistakesNameTheirLine) {
         {"{volume: 1}", "needs layers"},
     };
     for (const auto& [recipe, message] : mistakes) {
-        EXPECT_THAT(Recipes("\nBad: " + recipe).Problems(), ElementsAre(AllOf(HasSubstr("test.yaml:2"), HasSubstr(message))));
+        EXPECT_THAT(Recipes("\nBad: " + recipe).Problems(),
+                    ElementsAre(AllOf(HasSubstr("test.yaml:2"), HasSubstr(message))));
     }
 }
 

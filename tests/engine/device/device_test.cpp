@@ -69,9 +69,9 @@ TEST(Preferences, ChangesLastOnlyOnceSavedAndAnotherTypeReadsAsAbsent) {
 
 TEST(LinkOpener, OpensOnlyWebAddresses) {
     LinkList links;
-    for (const char* address : {"", "-", "https://", "file:///etc/passwd", "http:///etc", "javascript:alert(1)", "--help",
-                                " http://a.org", "http://a.org/ x", "http://a.org/\nx", "httpx://a.org", "http://a.org",
-                                "HTTPS://a.org/?q=$(x)&y"}) {
+    for (const char* address :
+         {"", "-", "https://", "file:///etc/passwd", "http:///etc", "javascript:alert(1)", "--help", " http://a.org",
+          "http://a.org/ x", "http://a.org/\nx", "httpx://a.org", "http://a.org", "HTTPS://a.org/?q=$(x)&y"}) {
         links.Open(address);
     }
     EXPECT_THAT(links.opened, ElementsAre("http://a.org", "HTTPS://a.org/?q=$(x)&y"));
