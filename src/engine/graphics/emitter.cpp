@@ -26,7 +26,11 @@ Color ColorAt(const std::vector<Color>& colors, float progress) {
     if (colors.empty()) return {};
     const float place = progress * static_cast<float>(colors.size() - 1);
     const auto before = static_cast<size_t>(place);
-    return Lerp(colors[before], colors[std::min(before + 1, colors.size() - 1)], place - static_cast<float>(before));
+    const Color from = colors[before];
+    const Color to = colors[std::min(before + 1, colors.size() - 1)];
+    // A colour that cannot be seen has no hue to fade towards.
+    return Lerp(from.a > 0 ? from : to.WithAlpha(0), to.a > 0 ? to : from.WithAlpha(0),
+                place - static_cast<float>(before));
 }
 
 float SizeFactor(const Emitter& emitter, float progress) {
