@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "app/screen_notices.h"
+#include "desktop/store/store_stand_ins.h"
 #include "engine/core/scenes.h"
 #include "engine/device/audio.h"
 #include "engine/device/http.h"
@@ -29,6 +30,9 @@ Game::Game(const Content& content, Device device, uint64_t seed, LogSink sink)
     app_.Provide<WallClock>(*device_.wall_clock);
     app_.Provide<Http>(*device_.http);
     app_.Provide<Transport>(*device_.transport);
+    app_.Provide<GameServices>(*device_.game_services);
+    app_.Provide<PictureDecoder>(*device_.pictures);
+    app_.Emplace<StoreStandIns>(app_);
     app_.Provide<Notices>(app_.Get<ScreenNotices>());
 }
 

@@ -10,7 +10,8 @@ DesktopDevice::DesktopDevice(const Options& options)
       log_(sink_),
       settings_(LoadSettings(folders_, options, log_)),
       facts_(LoadDeviceFacts(folders_, settings_, log_)),
-      storage_(folders_.data / "preferences.db", log_) {}
+      storage_(folders_.data / "preferences.db", log_),
+      game_services_(settings_.platform_player_id, folders_.data / "saved_games") {}
 
 Device DesktopDevice::AsDevice() {
     Device device = stand_ins_.AsDevice();
@@ -19,6 +20,9 @@ Device DesktopDevice::AsDevice() {
     device.storage = &storage_;
     device.wall_clock = &clock_;
     device.transport = &transport_;
+    device.http = &http_;
+    device.pictures = &pictures_;
+    device.game_services = &game_services_;
     return device;
 }
 

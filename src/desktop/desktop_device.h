@@ -1,6 +1,9 @@
 #pragma once
 
+#include "desktop/http/curl_http.h"
+#include "desktop/http/sdl_picture_decoder.h"
 #include "desktop/storage/sqlite_storage.h"
+#include "desktop/store/file_game_services.h"
 #include "desktop/system/installation.h"
 #include "desktop/system/system_clock.h"
 #include "desktop/tcp/tcp_transport.h"
@@ -29,6 +32,9 @@ private:
     SqliteStorage storage_;
     SystemClock clock_;
     TcpTransport transport_;
+    CurlHttp http_;
+    SdlPictureDecoder pictures_;
+    FileGameServices game_services_;
     MemoryDevice stand_ins_;
 };
 

@@ -6,72 +6,11 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <stdexcept>
 #include <utility>
 
+#include "desktop/storage/sqlite_statement.h"
+
 namespace holdout {
-namespace {
-
-struct SqliteError : std::runtime_error {
-    explicit SqliteError(int result)
-        : std::runtime_error(sqlite3_errstr(result)),
-          means_damage(result == SQLITE_CORRUPT || result == SQLITE_NOTADB) {}
-
-    bool means_damage;
-};
-
-int Checked(int result) {
-    if (result != SQLITE_OK && result != SQLITE_ROW && result != SQLITE_DONE) throw SqliteError(result);
-    return result;
-}
-
-class Statement {
-public:
-    Statement(sqlite3* database, const char* sql) {
-        Checked(sqlite3_prepare_v2(database, sql, -1, &statement_, nullptr));
-    }
-    Statement(const Statement&) = delete;
-    Statement& operator=(const Statement&) = delete;
-    ~Statement() { sqlite3_finalize(statement_); }
-
-    template <class Value>
-    Statement& With(const Value& value) {
-        Checked(Bind(++bound_, value));
-        return *this;
-    }
-    /// Runs to the next row, and tells whether there is one.
-    bool Step() { return Checked(sqlite3_step(statement_)) == SQLITE_ROW; }
-
-    std::string Text(int column) const {
-        const auto* bytes = static_cast<const char*>(sqlite3_column_blob(statement_, column));
-        return {bytes, bytes + sqlite3_column_bytes(statement_, column)};
-    }
-    PreferenceValue Value(int column) const {
-        switch (sqlite3_column_type(statement_, column)) {
-            case SQLITE_INTEGER:
-                return sqlite3_column_int(statement_, column);
-            case SQLITE_FLOAT:
-                return static_cast<float>(sqlite3_column_double(statement_, column));
-            default:
-                return Text(column);
-        }
-    }
-
-private:
-    int Bind(int place, int value) { return sqlite3_bind_int(statement_, place, value); }
-    int Bind(int place, float value) { return sqlite3_bind_double(statement_, place, value); }
-    int Bind(int place, const std::string& value) {
-        return sqlite3_bind_text64(statement_, place, value.data(), value.size(), SQLITE_STATIC, SQLITE_UTF8);
-    }
-    int Bind(int place, const PreferenceValue& value) {
-        return std::visit([this, place](const auto& plain) { return Bind(place, plain); }, value);
-    }
-
-    sqlite3_stmt* statement_ = nullptr;
-    int bound_ = 0;
-};
-
-}  // namespace
 
 class SqliteStorage::Database {
 public:
@@ -83,7 +22,7 @@ public:
         sqlite3* opened = nullptr;
         const int result = sqlite3_open_v2(path.c_str(), &opened, SQLITE_OPEN_READWRITE, nullptr);
         handle_.reset(opened);
-        Checked(result);
+        CheckedSqlite(result);
         sqlite3_busy_timeout(opened, kPatienceMilliseconds);
     }
 
@@ -95,8 +34,8 @@ public:
             "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"
             "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
         PreferenceTable table;
-        Statement rows(handle_.get(), "SELECT key, value FROM preferences WHERE value IS NOT NULL");
-        while (rows.Step()) table[rows.Text(0)] = rows.Value(1);
+        SqliteStatement rows(handle_.get(), "SELECT key, value FROM preferences WHERE value IS NOT NULL");
+        while (rows.Step()) table[rows.Text(0)] = rows.Any(1);
         sqlite3_db_config(handle_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
         return table;
     }
@@ -113,10 +52,10 @@ public:
     }
 
 private:
-    void Execute(const char* sql) { Checked(sqlite3_exec(handle_.get(), sql, nullptr, nullptr, nullptr)); }
+    void Execute(const char* sql) { CheckedSqlite(sqlite3_exec(handle_.get(), sql, nullptr, nullptr, nullptr)); }
 
     void CheckSoundness() {
-        Statement check(handle_.get(), "PRAGMA quick_check");
+        SqliteStatement check(handle_.get(), "PRAGMA quick_check");
         if (!check.Step() || check.Text(0) != "ok") throw SqliteError(SQLITE_CORRUPT);
     }
 
@@ -124,10 +63,10 @@ private:
         for (const auto& [key, value] : to) {
             const auto old = from.find(key);
             if (old != from.end() && old->second == value) continue;
-            Statement(handle_.get(), "REPLACE INTO preferences VALUES (?, ?)").With(key).With(value).Step();
+            SqliteStatement(handle_.get(), "REPLACE INTO preferences VALUES (?, ?)").With(key).With(value).Step();
         }
         for (const auto& [key, value] : from) {
-            if (!to.contains(key)) Statement(handle_.get(), "DELETE FROM preferences WHERE key = ?").With(key).Step();
+            if (!to.contains(key)) SqliteStatement(handle_.get(), "DELETE FROM preferences WHERE key = ?").With(key).Step();
         }
     }
 

@@ -7,8 +7,10 @@ namespace holdout {
 
 class Audio;
 class Clipboard;
+class GameServices;
 class Http;
 class LinkOpener;
+class PictureDecoder;
 class PreferenceStorage;
 class Transport;
 class WallClock;
@@ -25,6 +27,8 @@ struct Device {
     WallClock* wall_clock = nullptr;
     Http* http = nullptr;
     Transport* transport = nullptr;
+    GameServices* game_services = nullptr;
+    PictureDecoder* pictures = nullptr;
 };
 
 }  // namespace holdout

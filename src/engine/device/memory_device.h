@@ -10,7 +10,9 @@
 #include "engine/device/device.h"
 #include "engine/device/http.h"
 #include "engine/device/link_opener.h"
+#include "engine/device/picture_decoder.h"
 #include "engine/device/preferences.h"
+#include "engine/device/store_services.h"
 #include "engine/device/transport.h"
 #include "engine/device/wall_clock.h"
 
@@ -113,6 +115,30 @@ private:
     bool connecting_ = false;
 };
 
+/// Signs in `player_id`, or fails when that is empty, and keeps one saved game.
+class MemoryGameServices final : public GameServices {
+public:
+    std::string player_id;
+    SavedGame saved;
+    /// When set, this is what every read gets instead of the saved game.
+    Asked<std::string> read_answer;
+
+    Asked<> SignIn() override { return IsSignedIn() ? AnswerAtOnce() : RefuseAtOnce("nobody is signed in"); }
+    std::string PlayerId() const override { return player_id; }
+    Asked<std::string> Read(const std::string& /*name*/) override {
+        return read_answer ? read_answer : AnswerAtOnce(saved.data);
+    }
+    Asked<> Write(const std::string& /*name*/, const SavedGame& game) override {
+        saved = game;
+        return AnswerAtOnce();
+    }
+};
+
+class NoPictureDecoder final : public PictureDecoder {
+public:
+    std::optional<Pixels> Decode(std::string_view /*file*/) const override { return std::nullopt; }
+};
+
 /// A device that touches nothing outside the process. It serves tests whole, and the programs for
 /// whatever they do without, such as sound on a machine that has none.
 struct MemoryDevice {
@@ -123,6 +149,8 @@ struct MemoryDevice {
     SetClock wall_clock;
     ScriptedHttp http;
     NoTransport transport;
+    MemoryGameServices game_services;
+    NoPictureDecoder pictures;
 
     Device AsDevice();
 };

@@ -1,0 +1,132 @@
+#include "servers/web/web_server.h"
+
+#include <fmt/core.h>
+#include <httplib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include "engine/device/percent_coding.h"
+#include "game/foundation/string_tools.h"
+#include "servers/web/accounts.h"
+#include "servers/web/endpoints.h"
+
+namespace holdout {
+namespace {
+
+constexpr auto kJson = "application/json";
+/// Room for the largest progress with every byte of it escaped.
+constexpr std::size_t kLargestRequest = std::size_t{8} << 20U;
+constexpr int kTooLarge = 413;
+constexpr int kServerFailure = 500;
+
+/// A file of the same name in the data folder replaces each of these.
+constexpr std::pair<std::string_view, std::string_view> kDocuments[] = {
+    {"config.json", R"({"GuestAllow":true,"IsSpamOff":false,"MerchShopUrl":"-"})"},
+    {"adsconfig.json", R"({"ads":[]})"},
+};
+
+std::string RouteOf(std::string_view file) {
+    const std::size_t dot = file.find('.');
+    return fmt::format(R"(/{}\{})", file.substr(0, dot), file.substr(dot));
+}
+
+WebForm ParseForm(std::string body) {
+    std::ranges::replace(body, '+', ' ');
+    WebForm form;
+    for (const std::string_view field : Split(body, '&')) {
+        const std::size_t equals = field.find('=');
+        if (equals == std::string_view::npos) continue;
+        form.fields.emplace(PercentDecoded(field.substr(0, equals)), PercentDecoded(field.substr(equals + 1)));
+    }
+    return form;
+}
+
+std::string DatabaseIn(const std::filesystem::path& folder) {
+    std::filesystem::create_directories(folder);
+    return folder / "accounts.db";
+}
+
+}  // namespace
+
+class WebServer::Running {
+public:
+    Running(const std::string& address, int port, const std::string& folder) : accounts_(DatabaseIn(folder)) {
+        Configure();
+        for (const WebEndpoint& endpoint : WebEndpoints()) Serve(endpoint);
+        for (const auto& [file, usual] : kDocuments) Serve(std::filesystem::path(folder) / file, usual);
+        Bind(address, port);
+        thread_ = std::jthread([this] { server_.listen_after_bind(); });
+        // Stopping does nothing to a server that has not begun to run.
+        while (!server_.is_running()) std::this_thread::yield();
+    }
+    ~Running() { server_.stop(); }
+
+    int Port() const { return port_; }
+
+private:
+    void Configure() {
+        server_.set_payload_max_length(kLargestRequest);
+        // An idle connection would hold a thread, and the server's end with it.
+        server_.set_keep_alive_max_count(1);
+        server_.set_keep_alive_timeout(1);
+        // The library's own options would let a second server share the port unnoticed.
+        server_.set_socket_options([](socket_t socket) {
+            const int on = 1;
+            setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+        });
+    }
+
+    void Bind(const std::string& address, int port) {
+        if (port == 0) {
+            port_ = server_.bind_to_any_port(address);
+        } else if (server_.bind_to_port(address, port)) {
+            port_ = port;
+        }
+        if (port_ <= 0) throw std::runtime_error(fmt::format("cannot listen on {}:{}", address, port));
+    }
+
+    /// Reads the form itself, because the library refuses one above 8 KB.
+    void Serve(const WebEndpoint& endpoint) {
+        server_.Post(RouteOf(endpoint.file), [this, endpoint](const httplib::Request& request, httplib::Response& response,
+                                                              const httplib::ContentReader& read) {
+            std::string body;
+            const auto append = [&body](const char* bytes, std::size_t count) {
+                return body.append(bytes, count).size() <= kLargestRequest;
+            };
+            if (request.is_multipart_form_data() || read(append)) return Answer(endpoint, std::move(body), response);
+            response.status = kTooLarge;
+        });
+    }
+
+    void Answer(const WebEndpoint& endpoint, std::string body, httplib::Response& response) {
+        try {
+            response.set_content(endpoint.answer(accounts_, ParseForm(std::move(body))), kJson);
+        } catch (const std::exception& failure) {
+            fmt::print(stderr, "holdout-web: {} failed: {}\n", endpoint.file, failure.what());
+            response.status = kServerFailure;
+        }
+    }
+
+    void Serve(const std::filesystem::path& path, std::string_view usual) {
+        server_.Get(RouteOf(path.filename().string()), [path, usual](const httplib::Request&, httplib::Response& response) {
+            std::ifstream file(path, std::ios::binary);
+            response.set_content(file ? std::string(std::istreambuf_iterator<char>(file), {}) : std::string(usual), kJson);
+        });
+    }
+
+    Accounts accounts_;
+    httplib::Server server_;
+    int port_ = 0;
+    std::jthread thread_;
+};
+
+WebServer::WebServer(const std::string& address, int port, const std::string& data_folder)
+    : running_(std::make_unique<Running>(address, port, data_folder)) {}
+
+WebServer::~WebServer() = default;
+
+int WebServer::Port() const { return running_->Port(); }
+
+}  // namespace holdout
