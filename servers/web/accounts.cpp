@@ -57,7 +57,8 @@ bool Accounts::Register(const std::string& username, const std::string& email, c
     const std::string id = NewAccountId();
     const std::string hash = HashOf(password);
     const std::scoped_lock lock(mutex_);
-    SqliteStatement insert(database_.get(), "INSERT OR IGNORE INTO accounts (id, username, email, password_hash) VALUES (?, ?, ?, ?)");
+    SqliteStatement insert(database_.get(),
+                           "INSERT OR IGNORE INTO accounts (id, username, email, password_hash) VALUES (?, ?, ?, ?)");
     insert.With(id).With(username).With(email).With(hash).Step();
     return sqlite3_changes(database_.get()) == 1;
 }
@@ -80,7 +81,10 @@ std::optional<Accounts::Login> Accounts::LogIn(const std::string& username, cons
 std::string Accounts::Link(const std::string& platform_id) {
     const std::string id = NewAccountId();
     const std::scoped_lock lock(mutex_);
-    SqliteStatement(database_.get(), "INSERT OR IGNORE INTO accounts (id, platform_id) VALUES (?, ?)").With(id).With(platform_id).Step();
+    SqliteStatement(database_.get(), "INSERT OR IGNORE INTO accounts (id, platform_id) VALUES (?, ?)")
+        .With(id)
+        .With(platform_id)
+        .Step();
     SqliteStatement row(database_.get(), "SELECT id FROM accounts WHERE platform_id = ?");
     row.With(platform_id).Step();
     return row.Text(0);
@@ -101,7 +105,10 @@ bool Accounts::Save(const std::string& id, const std::string& progress) {
 bool Accounts::Refer(const std::string& recruit, const std::string& referrer) {
     const std::scoped_lock lock(mutex_);
     if (recruit == referrer || !Exists(recruit) || !Exists(referrer)) return false;
-    SqliteStatement(database_.get(), "UPDATE accounts SET referrer = ? WHERE id = ? AND referrer IS NULL").With(referrer).With(recruit).Step();
+    SqliteStatement(database_.get(), "UPDATE accounts SET referrer = ? WHERE id = ? AND referrer IS NULL")
+        .With(referrer)
+        .With(recruit)
+        .Step();
     return true;
 }
 

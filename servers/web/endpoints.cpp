@@ -28,7 +28,8 @@ std::string Register(Accounts& accounts, const WebForm& form) {
     const std::string email = form["email"];
     if (!IsUsable(form["username"]) || !IsUsable(form["password"])) return Refusal("Choose a name and a password.");
     if (!IsUsable(email) || !Contains(email, "@")) return Refusal("That is not an email address.");
-    if (!accounts.Register(form["username"], email, form["password"])) return Refusal("That name or address is already taken.");
+    if (!accounts.Register(form["username"], email, form["password"]))
+        return Refusal("That name or address is already taken.");
     return Success({{"message", "This server sends no mail, so the account is ready to use."}});
 }
 
@@ -53,7 +54,8 @@ std::string GetData(Accounts& accounts, const WebForm& form) {
 
 std::string SaveData(Accounts& accounts, const WebForm& form) {
     const std::string progress = form["json_data"];
-    if (progress.size() > kLargestProgress || !ParseJson(progress).is_object()) return Refusal("That is not a saved game.");
+    if (progress.size() > kLargestProgress || !ParseJson(progress).is_object())
+        return Refusal("That is not a saved game.");
     return accounts.Save(form["game_id"], progress) ? Success() : Refusal(kUnknownAccount);
 }
 

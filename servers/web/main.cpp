@@ -40,11 +40,13 @@ void Serve(const Options& options) {
 
 int main(int argc, char** argv) try {
     Options options{.data_dir = UsualDataDir()};
-    CLI::App app("The web server of Holdout: accounts, saved progress and referrals, for one machine or a trusted network.");
+    CLI::App app(
+        "The web server of Holdout: accounts, saved progress and referrals, for one machine or a trusted network.");
     app.option_defaults()->always_capture_default();
     app.add_option("--listen", options.address, "Address to listen on; 0.0.0.0 admits other machines");
     app.add_option("--port", options.port, "Port to listen on; 0 picks a free one");
-    app.add_option("--data-dir", options.data_dir, "Folder of the accounts, and of your own config.json and adsconfig.json");
+    app.add_option("--data-dir", options.data_dir,
+                   "Folder of the accounts, and of your own config.json and adsconfig.json");
     try {
         app.parse(argc, argv);
     } catch (const CLI::Success& help) {

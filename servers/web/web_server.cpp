@@ -89,15 +89,17 @@ private:
 
     /// Reads the form itself, because the library refuses one above 8 KB.
     void Serve(const WebEndpoint& endpoint) {
-        server_.Post(RouteOf(endpoint.file), [this, endpoint](const httplib::Request& request, httplib::Response& response,
-                                                              const httplib::ContentReader& read) {
-            std::string body;
-            const auto append = [&body](const char* bytes, std::size_t count) {
-                return body.append(bytes, count).size() <= kLargestRequest;
-            };
-            if (request.is_multipart_form_data() || read(append)) return Answer(endpoint, std::move(body), response);
-            response.status = kTooLarge;
-        });
+        server_.Post(RouteOf(endpoint.file),
+                     [this, endpoint](const httplib::Request& request, httplib::Response& response,
+                                      const httplib::ContentReader& read) {
+                         std::string body;
+                         const auto append = [&body](const char* bytes, std::size_t count) {
+                             return body.append(bytes, count).size() <= kLargestRequest;
+                         };
+                         if (request.is_multipart_form_data() || read(append))
+                             return Answer(endpoint, std::move(body), response);
+                         response.status = kTooLarge;
+                     });
     }
 
     void Answer(const WebEndpoint& endpoint, std::string body, httplib::Response& response) {
@@ -110,10 +112,12 @@ private:
     }
 
     void Serve(const std::filesystem::path& path, std::string_view usual) {
-        server_.Get(RouteOf(path.filename().string()), [path, usual](const httplib::Request&, httplib::Response& response) {
-            std::ifstream file(path, std::ios::binary);
-            response.set_content(file ? std::string(std::istreambuf_iterator<char>(file), {}) : std::string(usual), kJson);
-        });
+        server_.Get(RouteOf(path.filename().string()),
+                    [path, usual](const httplib::Request&, httplib::Response& response) {
+                        std::ifstream file(path, std::ios::binary);
+                        response.set_content(
+                            file ? std::string(std::istreambuf_iterator<char>(file), {}) : std::string(usual), kJson);
+                    });
     }
 
     Accounts accounts_;

@@ -7,6 +7,7 @@
 #include "app/shipped_content.h"
 #include "engine/audio/sound_clip.h"
 #include "game/foundation/string_tools.h"
+#include "game/services/consent_manager.h"
 #include "tests/support/memory_relay.h"
 
 namespace holdout {
@@ -29,6 +30,7 @@ TestGame::TestGame(TestSetup setup)
              [this](LogLevel /*level*/, std::string_view line) { Hear(line); }),
       setup_(std::move(setup)) {
     device.storage.saved = setup_.preferences;
+    if (!setup_.asks_consent) device.storage.saved.emplace(ConsentManager::ConsentStatusKey, 0);
     device.http.server = setup_.web;
     try {
         Boot();

@@ -23,6 +23,8 @@ struct TestSetup {
     uint64_t seed = 1;
     /// What an earlier run has saved.
     PreferenceTable preferences;
+    /// Unless this is set, the consent question has been answered before, so that it covers nothing.
+    bool asks_consent = false;
     /// The game server; without one, connecting fails.
     MemoryRelay* relay = nullptr;
     /// The web server; without one, requests fail.

@@ -21,7 +21,9 @@ Surface Load(std::string_view file) {
 }
 
 Rgba Premultiplied(Rgba pixel) {
-    const auto scaled = [&pixel](std::uint8_t channel) { return static_cast<std::uint8_t>(channel * pixel.a / SDL_ALPHA_OPAQUE); };
+    const auto scaled = [&pixel](std::uint8_t channel) {
+        return static_cast<std::uint8_t>(channel * pixel.a / SDL_ALPHA_OPAQUE);
+    };
     return {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
 }
 

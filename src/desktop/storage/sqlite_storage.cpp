@@ -66,7 +66,8 @@ private:
             SqliteStatement(handle_.get(), "REPLACE INTO preferences VALUES (?, ?)").With(key).With(value).Step();
         }
         for (const auto& [key, value] : from) {
-            if (!to.contains(key)) SqliteStatement(handle_.get(), "DELETE FROM preferences WHERE key = ?").With(key).Step();
+            if (!to.contains(key))
+                SqliteStatement(handle_.get(), "DELETE FROM preferences WHERE key = ?").With(key).Step();
         }
     }
 

@@ -17,7 +17,8 @@ Asked<std::string> FileGameServices::Read(const std::string& name) {
     std::error_code error;
     if (!std::filesystem::exists(path, error) && !error) return AnswerAtOnce(std::string());
     std::ifstream file(path, std::ios::binary);
-    if (!file || !std::filesystem::is_regular_file(path, error)) return RefuseAtOnce<std::string>("cannot read " + path.string());
+    if (!file || !std::filesystem::is_regular_file(path, error))
+        return RefuseAtOnce<std::string>("cannot read " + path.string());
     return AnswerAtOnce(std::string(std::istreambuf_iterator<char>(file), {}));
 }
 

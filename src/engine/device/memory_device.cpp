@@ -56,7 +56,8 @@ std::optional<TransportEvent> NoTransport::Poll() {
 }
 
 Device MemoryDevice::AsDevice() {
-    return {Settings{}, DeviceFacts{}, &storage, &audio, &clipboard, &links, &wall_clock, &http, &transport, &game_services, &pictures};
+    return {Settings{},  DeviceFacts{}, &storage,   &audio,         &clipboard, &links,
+            &wall_clock, &http,         &transport, &game_services, &pictures};
 }
 
 }  // namespace holdout

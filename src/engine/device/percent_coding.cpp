@@ -30,7 +30,8 @@ std::optional<char> LeadingEscape(std::string_view text) {
 std::string PercentEncoded(std::string_view text) {
     std::string encoded;
     for (const char letter : text) {
-        encoded += IsUnreserved(letter) ? std::string(1, letter) : fmt::format("%{:02X}", static_cast<unsigned char>(letter));
+        encoded +=
+            IsUnreserved(letter) ? std::string(1, letter) : fmt::format("%{:02X}", static_cast<unsigned char>(letter));
     }
     return encoded;
 }

@@ -1,6 +1,7 @@
 #include "game/core/general_scr.h"
 
 #include "engine/core/scenes.h"
+#include "game/core/ad_rewards.h"
 #include "game/core/farm_saves.h"
 #include "game/core/hero_saves.h"
 #include "game/core/match_end.h"
@@ -16,6 +17,7 @@
 #include "game/core/zombie_player.h"
 #include "game/net/marvesk_network.h"
 #include "game/net/network_core.h"
+#include "game/services/save_to_cloud.h"
 #include "game/state/match.h"
 #include "game/state/progress.h"
 #include "game/world/weapons/weapon_tables.h"
@@ -40,7 +42,7 @@ void GeneralScr::Describe(Description<GeneralScr>& d) {
     d.Field("MaxTimer1", &GeneralScr::MaxTimer1);
     d.Method("TriggerCloudSave", &GeneralScr::TriggerCloudSave);
     AnswerFor<Progress, Match, WeaponTables>(d);
-    AnswerFor<Travel, RoomRules, ZombiePlayer, Offers, SmallButtons>(d);
+    AnswerFor<Travel, RoomRules, ZombiePlayer, Offers, AdRewards, SmallButtons>(d);
 }
 
 void GeneralScr::Awake() {
@@ -57,6 +59,7 @@ void GeneralScr::Awake() {
 }
 
 void GeneralScr::Start() {
+    Get<AdRewards>().AwaitConsent();
     Get<StartUp>().Run();
     Get<Scenes>().OnLoaded.Subscribe(
         *this, [this](const std::string& scene, LoadMode) { Get<SceneHook>().OnSceneLoaded(scene); });
@@ -75,6 +78,7 @@ void GeneralScr::Update() {
     if (match.InLevel()) Get<MatchRules>().Update();
     Get<Soundtrack>().Update();
     Get<MenuScenes>().Update();
+    Get<AdRewards>().Update();
 
     match.PlayersNumber = match.IsMultiplayer ? Get<MarveskNetwork>().PlayersNumber : 1;
     if (match.timeToNextSheep > 0) match.timeToNextSheep -= kFrameTime;
@@ -91,7 +95,7 @@ void GeneralScr::CountPlayTime() {
 
 void GeneralScr::GoToLevel(const std::string& scene) { Get<Travel>().GoToLevel(scene); }
 
-void GeneralScr::TriggerCloudSave() {}
+void GeneralScr::TriggerCloudSave() { Require<SaveToCloud>().SaveGame(); }
 
 void GeneralScr::BeZombie() { Get<ZombiePlayer>().BeZombie(); }
 

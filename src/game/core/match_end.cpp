@@ -1,5 +1,6 @@
 #include "game/core/match_end.h"
 
+#include "game/core/ad_rewards.h"
 #include "game/core/farm_saves.h"
 #include "game/net/game_data.h"
 #include "game/net/marvesk_network.h"
@@ -123,6 +124,9 @@ DefeatWindScr* MatchEnd::Show(Dop window, std::string name, const Reward& reward
     return &view;
 }
 
-void MatchEnd::Leave(DefeatWindScr* /*window*/) const { Get<MarveskNetwork>().FullDisconnect(); }
+void MatchEnd::Leave(DefeatWindScr* window) const {
+    Get<MarveskNetwork>().FullDisconnect();
+    if (window != nullptr) window->AdObj->SetActive(Get<AdRewards>().CanDoubleMatch());
+}
 
 }  // namespace holdout

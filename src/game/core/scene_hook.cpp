@@ -1,6 +1,7 @@
 #include "game/core/scene_hook.h"
 
 #include "engine/device/input.h"
+#include "game/core/ad_rewards.h"
 #include "game/core/farm_saves.h"
 #include "game/core/general_scr.h"
 #include "game/core/hero_saves.h"
@@ -65,6 +66,7 @@ void SceneHook::BeginMatch(const std::string& level) {
     auto& general = Get<GeneralScr>();
     match.Begin(level);
     Get<MatchEnd>().Begin();
+    Get<AdRewards>().Begin();
     Get<HeroSaves>().Begin();
 
     for (const TaskId task : std::exchange(pending_, {})) general.Cancel(task);

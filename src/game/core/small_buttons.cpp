@@ -2,6 +2,7 @@
 
 #include "engine/device/clipboard.h"
 #include "engine/device/notices.h"
+#include "engine/device/store_services.h"
 #include "game/foundation/string_tools.h"
 #include "game/net/marvesk_network.h"
 #include "game/state/match.h"
@@ -24,6 +25,7 @@ void SmallButtons::Describe(Description<SmallButtons>& d) {
     d.Method("CopyMyID", &SmallButtons::CopyMyID);
     d.Method("CopyRoom", &SmallButtons::CopyRoom);
     d.Method("_ShowAndroidToastMessage", &SmallButtons::ShowNotice);
+    d.Method("Dop", &SmallButtons::SendPlatformId);
 }
 
 void SmallButtons::PauseGame() const { Get<Windows>().Open(Dop::PauseWindow); }
@@ -57,5 +59,10 @@ void SmallButtons::CopyRoom() const {
 }
 
 void SmallButtons::ShowNotice(const std::string& message) const { Get<Notices>().Show(message); }
+
+void SmallButtons::SendPlatformId() const {
+    const auto& match = Get<Match>();
+    if (match.InLevel() && match.IsMultiplayer) Get<MarveskNetwork>().Send(Get<GameServices>().PlayerId());
+}
 
 }  // namespace holdout

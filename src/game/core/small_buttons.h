@@ -27,6 +27,8 @@ public:
     void CopyMyID() const;
     void CopyRoom() const;
     void ShowNotice(const std::string& message) const;
+    /// Tells the game server who is signed in to the platform.
+    void SendPlatformId() const;
 
     static void Describe(Description<SmallButtons>& d);
 };

@@ -7,6 +7,7 @@
 #include "game/core/match_end.h"
 #include "game/foundation/scene_loader_wrapper.h"
 #include "game/net/marvesk_network.h"
+#include "game/services/auth_manager.h"
 #include "game/state/index/tag.h"
 #include "game/state/match.h"
 #include "game/state/outbox.h"
@@ -28,6 +29,7 @@ void Travel::Describe(Description<Travel>& d) {
     d.Method("StartFarm", &Travel::StartFarm);
     d.Method("Surrend", &Travel::Surrend);
     d.Method("ExitGame", &Travel::ExitGame);
+    d.Method("PlayOnline", &Travel::PlayOnline);
     d.Method("ConnectToMultiplayer", &Travel::ConnectToMultiplayer);
     d.Method("RefreshServers", &Travel::RefreshServers);
     d.Method("CloseNetWindows", &Travel::CloseNetWindows);
@@ -114,9 +116,18 @@ bool Travel::IsAnyHeroAlive() const {
 
 void Travel::ExitGame() const { Get<Lifecycle>().Quit(); }
 
+void Travel::PlayOnline() const {
+    Get<GeneralScr>().Require<AuthManager>().ProceedWithAuthentication([this] {
+        // A login may answer long after its window was closed, when the player is elsewhere.
+        if (Get<Match>().Scene() == SceneName::kTitle) ConnectToMultiplayer("");
+    });
+}
+
 void Travel::ConnectToMultiplayer(const std::string& hash) const {
+    const std::string identity = Get<GeneralScr>().Require<AuthManager>().PlayerIdentity();
+    const std::string device_id = Get<Match>().MyGui + (identity.empty() ? "" : "<||>" + identity);
     Get<Windows>().Open(Dop::ConnectingWindow);
-    Get<MarveskNetwork>().Authenticate(Get<Settings>().game_id, hash, Get<Progress>().NickName, Get<Match>().MyGui);
+    Get<MarveskNetwork>().Authenticate(Get<Settings>().game_id, hash, Get<Progress>().NickName, device_id);
 }
 
 void Travel::RefreshServers() const {

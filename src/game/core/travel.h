@@ -41,6 +41,8 @@ public:
     void Surrend() const;
     void ExitGame() const;
 
+    /// Goes online, by way of the login window when the player is not known yet.
+    void PlayOnline() const;
     /// Logs in at the game server, behind the connecting window.
     void ConnectToMultiplayer(const std::string& hash) const;
     void RefreshServers() const;

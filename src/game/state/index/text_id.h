@@ -77,6 +77,10 @@ enum class TextId : int {
     PlayAsGuest = 747,
     InvitationSubject = 748,
     InvitationMessage = 749,
+    LinkingPlatform = 2800,
+    PlatformLinked = 2801,
+    PrivacyPolicy = 2802,
+    InvitationCopied = 2803,
 };
 
 /// The text `offset` places after `first`, for families of texts that are numbered in a row.

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/component.h"
+#include "game/state/index/text_id.h"
+
+namespace holdout {
+
+class AuthManager;
+class Button;
+class InputField;
+class Text;
+
+enum class AuthPanelState { Login, Register, ForgotPassword };
+
+/// The colour of the login window's info line.
+enum class InfoTone { Info, Success, Error };
+
+/// The login window: three forms in one, and two ways past them. `AuthManager` does the work.
+class AuthPanel final : public Component {
+public:
+    Handle<Text> titleText;
+    Handle<InputField> usernameInput;
+    Handle<InputField> emailInput;
+    Handle<InputField> passwordInput;
+    Handle<Text> mainActionButtonText;
+    Handle<Button> switchToRegisterButton;
+    Handle<Button> forgotPasswordButton;
+    Handle<Button> backToLoginButton;
+    Handle<Button> guestLoginButton;
+    Handle<Button> googleLoginButton;
+    Handle<Text> infoText;
+    AuthPanelState currentState = AuthPanelState::Login;
+
+    static void Describe(Description<AuthPanel>& d);
+
+    void Initialize(AuthManager& manager);
+    void ShowInfoMessage(std::string message, InfoTone tone);
+
+    // What was typed stays when the form changes.
+    void OnBackToLogin();
+    void OnSwitchToRegister();
+    void OnForgotPassword();
+
+private:
+    void OnMainAction();
+    void OnGuestLogin();
+    void OnPlatformLogin();
+    void OnClose();
+    void ShowForm(AuthPanelState state, TextId title, TextId action);
+
+    Handle<AuthManager> manager_;
+};
+
+}  // namespace holdout
