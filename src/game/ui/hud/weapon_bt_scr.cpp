@@ -13,12 +13,8 @@ namespace holdout {
 
 void WeaponBtScr::Start() {
     constexpr float kDelay = 0.1F;
-    After(kDelay, [this] { StartUpdate(); });
-}
-
-// A hero begins with the pistol in hand, which may not be the sidearm of its loadout.
-void WeaponBtScr::StartUpdate() {
-    if (const WeaponScr* weapon = WeaponInHand(); weapon != nullptr && !weapon->IsBuyed) ChangeWeapon();
+    // A hero begins with the pistol in hand, which may not be the sidearm of its loadout.
+    After(kDelay, [this] { ChangeWeapon(); });
 }
 
 void WeaponBtScr::ChangeWeapon() {

@@ -32,7 +32,6 @@ private:
     void Start() override;
     void Update() override;
 
-    void StartUpdate();
     void OfferAmmo(const WeaponScr& weapon);
     int PriceOfAmmo(const WeaponScr& weapon) const;
     WeaponScr* WeaponInHand() const;
