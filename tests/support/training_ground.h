@@ -30,7 +30,7 @@ public:
         Get<Progress>().IsAutoShoot = outfit.aims_automatically;
         if (outfit.option != nullptr) Get<GameData>().GameRoomSettings.*outfit.option = true;
         Load(SceneName::kTrainingGround);
-        First<ZombieRespawnSystemScr>().TimeToWave = 1e6F;
+        First<ZombieRespawnSystemScr>().SetEnabled(false);
         Hero().Self().SetPosition(Vec3(0));
         StepSeconds(kSettlingSeconds);
     }
