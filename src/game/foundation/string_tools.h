@@ -21,7 +21,4 @@ std::vector<std::string_view> Split(std::string_view text, char separator);
 /// A decimal number with perhaps a sign before it and white space around it; none for anything else.
 std::optional<int> ParseInt(std::string_view text);
 
-/// A number as countdowns and bars show it: rounded half away from zero, and nothing at all for zero.
-std::string RoundedOrBlank(float number);
-
 }  // namespace holdout

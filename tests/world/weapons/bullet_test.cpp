@@ -66,8 +66,8 @@ TEST(Bullet, FrostNeedsItsHighestLevelToHoldABigZombie) {
         int frozen;
         float wound;
     };
-    for (const Case& each : {Case{"ZombieWalker", 2, 150, 10}, Case{"ZombieWalker", 3, 300, 10}, Case{"ZombieBrute", 4, 0, 11},
-                             Case{"ZombieBrute", 5, 300, 11}}) {
+    for (const Case& each : {Case{"ZombieWalker", 2, 150, 10}, Case{"ZombieWalker", 3, 300, 10},
+                             Case{"ZombieBrute", 4, 0, 11}, Case{"ZombieBrute", 5, 300, 11}}) {
         TrainingGround game;
         const ZombiesScr& zombie = game.Dummy({0, 0, 30}, each.kind);
         Launch(game).IceLevel = each.level;

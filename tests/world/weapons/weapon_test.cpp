@@ -51,7 +51,8 @@ TEST(Weapon, TakesUpgradesSavedAmmunitionAndTheTwoMasks) {
     TrainingGround game({.head = Head::TwoMasks});
     const int index = static_cast<int>(Weapon::AssaultRifle);
     auto& progress = game.Get<Progress>();
-    progress.WeapUpgrDamage[index] = progress.WeapUpgrClip[index] = progress.WeapUpgrTime[index] = Progress::kMaxWeaponUpgrade;
+    progress.WeapUpgrDamage[index] = progress.WeapUpgrClip[index] = progress.WeapUpgrTime[index] =
+        Progress::kMaxWeaponUpgrade;
     auto& tables = game.Get<WeaponTables>();
     tables.CalculateWeaponsDps();
     game.Hero().WeaponAt(index)->SavedAmmo = 17;

@@ -1,8 +1,8 @@
 #include "game/ui/hud/canvas_scr.h"
 
+#include "engine/core/number_pattern.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "game/foundation/string_tools.h"
 #include "game/state/match.h"
 #include "game/world/farm/farm_chores.h"
 #include "game/world/heroes/hero_aim.h"
@@ -74,7 +74,7 @@ void CanvasScr::ShowBreakCountdown() {
     Object& countdown = ZombiesWindowObj->Child(kCountdown);
     ZombiesWindowObj->Child(kBuyArea).SetActive(!must_wait);
     countdown.SetActive(must_wait);
-    if (must_wait) countdown.Child(0).Require<Text>().Value = RoundedOrBlank(waves->TimeToWave / kFramesPerSecond);
+    if (must_wait) countdown.Child(0).Require<Text>().Value = FormatNumber(waves->TimeToWave / kFramesPerSecond, "#");
 }
 
 void CanvasScr::Describe(Description<CanvasScr>& d) {

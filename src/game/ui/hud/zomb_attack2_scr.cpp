@@ -1,9 +1,9 @@
 #include "game/ui/hud/zomb_attack2_scr.h"
 
+#include "engine/core/number_pattern.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "game/foundation/string_tools.h"
 #include "game/state/match.h"
 #include "game/world/zombies/zombies_scr.h"
 
@@ -21,7 +21,7 @@ void ZombAttack2Scr::Update() {
     Require<Button>().SetEnabled(has_attack);
     if (!has_attack) return;
 
-    if (is_reloading) TimerTxObj->Require<Text>().Value = RoundedOrBlank(zombie.SpellCurTime);
+    if (is_reloading) TimerTxObj->Require<Text>().Value = FormatNumber(zombie.SpellCurTime, "#");
     if (is_reloading || !zombie.IsAttackBlocked()) Require<Button>().Interactable = !is_reloading;
     const auto icon = std::ranges::find(_ZombSpellImg, zombie.SpellIdx, &ZombSpellImg::SpellIdx);
     if (icon != _ZombSpellImg.end()) ImageObj->Require<Image>().Sprite = icon->Img;

@@ -1,8 +1,8 @@
 #include "game/world/labels/zomb_health_bar_scr.h"
 
+#include "engine/core/number_pattern.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "game/foundation/string_tools.h"
 #include "game/world/labels/hp_rectangle_scr.h"
 #include "game/world/zombies/zombies_scr.h"
 
@@ -20,7 +20,7 @@ void ZombHealthBarScr::Update() {
     if (!is_shown) return;
     --frames_left_;
     const float health = std::max(zombie_->HpFake, 0.0F);
-    HpText->Value = RoundedOrBlank(health) + "/" + RoundedOrBlank(zombie_->MaxHpFake);
+    HpText->Value = FormatNumber(health, "#") + "/" + FormatNumber(zombie_->MaxHpFake, "#");
     ShowShare(*HpMask, zombie_->MaxHpFake > 0 ? health / zombie_->MaxHpFake : 0);
 }
 
