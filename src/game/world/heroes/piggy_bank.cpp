@@ -2,6 +2,7 @@
 
 #include "engine/core/component.h"
 #include "game/state/match.h"
+#include "game/world/farm/farm_scr.h"
 
 namespace holdout {
 
@@ -15,9 +16,9 @@ int PiggyBankCoins(const Component& wearer) {
 
     int64_t coins = 0;
     int64_t gems = 0;
-    for (const Crop& crop : wearer.All<Crop>()) {
-        coins += std::max(crop.Yield()[Resource::Coins], 0);
-        gems += std::max(crop.Yield()[Resource::Gems], 0);
+    for (const FarmScr& crop : wearer.All<FarmScr>()) {
+        coins += std::max(crop.MoneyGet[Resource::Coins], 0);
+        gems += std::max(crop.MoneyGet[Resource::Gems], 0);
     }
     const int64_t worth = coins / kShareOfHarvest + gems / kShareOfHarvest * kCoinsPerGem;
     return static_cast<int>(std::clamp(worth, kLeastOnFarm, kMostOnFarm));
