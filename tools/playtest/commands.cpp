@@ -183,6 +183,14 @@ Json Shot(Playtest& playtest, CommandLine& line) {
     return {};
 }
 
+Json SwitchAutoplay(Playtest& playtest, CommandLine& line) {
+    const std::string state = line.Word();
+    if (state != "on" && state != "off") Fail("expected on or off, not " + state);
+    playtest.autoplay.reset();
+    if (state == "on") playtest.autoplay = std::make_unique<Autoplay>(playtest.driver);
+    return {};
+}
+
 Json Errors(Playtest& playtest, CommandLine& /*line*/) { return playtest.driver.TakeErrors(); }
 
 Json Help(Playtest& playtest, CommandLine& line);
@@ -213,6 +221,7 @@ constexpr Command kCommands[] = {
     {"call OBJ COMPONENT METHOD [TEXT]", Call},
     {"spawn TABLE INDEX X Y Z", Spawn},
     {"pref KEY", Pref},
+    {"autoplay on|off", SwitchAutoplay},
     {"shot FILE.png", Shot},
     {"errors", Errors},
     {"help", Help},

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
+
+#include "tools/playtest/autoplay.h"
 
 namespace holdout {
 
@@ -15,6 +18,7 @@ struct Playtest {
     std::function<void(const std::string& path)> take_shot;
     /// Asked during long commands, which end early when it says so.
     std::function<bool()> is_stopping = [] { return false; };
+    std::unique_ptr<Autoplay> autoplay = nullptr;
 };
 
 struct Answer {

@@ -1,0 +1,110 @@
+#include "tools/playtest/auto_fighter.h"
+
+#include "engine/physics/physics.h"
+#include "engine/ui/button.h"
+#include "game/state/index/layer.h"
+#include "game/ui/hud/weapon_bt_scr.h"
+#include "game/world/heroes/hero_scr.h"
+#include "game/world/weapons/weapon_scr.h"
+#include "game/world/zombies/zombie_search.h"
+#include "tools/playtest/driver.h"
+
+namespace holdout {
+namespace {
+
+constexpr float kLookAhead = 16;
+constexpr Vec3 kCamp{0, 0, -10};
+
+Targets<ZombiesScr> ZombiesNear(const HeroScr& hero, float distance) {
+    const Area near = Area::Below(hero.Position(), distance * distance);
+    return Within<ZombiesScr>(hero.GetWorld(), near, &ZombiesScr::IsInSight);
+}
+
+bool IsPressed(const HeroScr& hero) {
+    constexpr float kWaryDistance = 36;
+    constexpr float kArmsLength = 13;
+    if (!hero.CurrentWeapon()->IsReloaded) return !ZombiesNear(hero, kWaryDistance).empty();
+    const Targets<ZombiesScr> close = ZombiesNear(hero, kArmsLength);
+    const auto is_heavy = [](const ZombiesScr& zombie) { return zombie.IsBig || zombie.BlowsItselfUp(); };
+    return close.size() > 2 || std::ranges::any_of(close, is_heavy);
+}
+
+/// How bad it is to walk this way: into zombies, into walls, or far from the camp.
+float Risk(const HeroScr& hero, Vec3 direction) {
+    constexpr float kWatchedDistance = 60;
+    constexpr float kZombieRisk = 300;
+    constexpr float kWallRisk = 6;
+    constexpr float kRiskOfStraying = 1.0F / 3000;
+    constexpr LayerMask kWalls = LayerMask::Of({Layer::Obstacles, Layer::LowObstacles, Layer::Borders, Layer::ItemsL});
+    const Vec3 step = hero.Position() + direction * (kLookAhead / 2);
+    float risk = LengthSquared(step - kCamp) * kRiskOfStraying;
+    for (const ZombiesScr& zombie : ZombiesNear(hero, kWatchedDistance)) {
+        risk += kZombieRisk / (1 + LengthSquared(zombie.Position() - step));
+    }
+    const auto wall = hero.Get<Physics>().Raycast(hero.Position() + 2.5F * kUp, direction, kLookAhead, kWalls);
+    return wall ? risk + kWallRisk * (kLookAhead / std::max(wall->distance, 1.0F) - 1) : risk;
+}
+
+Vec3 SafestWay(const HeroScr& hero) {
+    constexpr int kWays = 16;
+    std::vector<Vec3> ways;
+    for (int way = 0; way < kWays; ++way) ways.push_back(AngleAxis(360.0F * static_cast<float>(way) / kWays, kUp) * kForward);
+    return std::ranges::min(ways, {}, [&](Vec3 way) { return Risk(hero, way); });
+}
+
+const WeaponScr* BestWeapon(const HeroScr& hero) {
+    const WeaponScr* best = nullptr;
+    for (const Handle<WeaponScr>& weapon : hero._WeaponScr) {
+        const bool is_loaded = weapon->IsInfinitely || weapon->Ammo + weapon->ClipAmmo > 0;
+        if (weapon->IsBuyed && is_loaded && (best == nullptr || FirePower(*weapon) > FirePower(*best))) best = weapon.Get();
+    }
+    return best;
+}
+
+}  // namespace
+
+float FirePower(const WeaponScr& weapon) {
+    const float clip_damage = weapon.Dmg * static_cast<float>(weapon.BulletsNumber * weapon.ClipMaxAmmo);
+    return clip_damage * kFramesPerSecond / static_cast<float>(weapon.ShootTime * weapon.ClipMaxAmmo + weapon.ReloadTime);
+}
+
+void AutoFighter::Fight(const HeroScr& hero) {
+    constexpr int kFramesOfOneDecision = 15;
+    constexpr float kSightSquared = 4000;
+    if (hero.CurrentWeapon() == nullptr) return;
+    if (--frames_to_walk_ <= 0) {
+        heading_ = IsPressed(hero) ? SafestWay(hero) : Vec3(0);
+        frames_to_walk_ = kFramesOfOneDecision;
+    }
+    Steer(heading_);
+    // The aiming stick counts only while automatic shooting is off.
+    const ZombiesScr* target = NearestZombieInSight(hero.GetWorld(), Area::Below(hero.Position(), kSightSquared));
+    Aim(target != nullptr ? Normalized(Flat(target->Position() - hero.Position())) : Vec3(0));
+}
+
+void AutoFighter::TendWeapons(const HeroScr& hero) {
+    const WeaponBtScr* controls = driver_.GetWorld().All<WeaponBtScr>().First();
+    if (controls == nullptr) return;
+    if (controls->AmmoBt->Require<Button>().Interactable && driver_.CanTap(controls->AmmoBt)) {
+        driver_.Click(controls->AmmoBt);
+    } else if (hero.CurrentWeapon() != BestWeapon(hero) && driver_.CanTap("WeaponBt")) {
+        driver_.Click("WeaponBt");
+    }
+}
+
+void AutoFighter::LetGo() {
+    Steer(Vec3(0));
+    Aim(Vec3(0));
+}
+
+void AutoFighter::Steer(Vec3 direction) {
+    driver_.Axis("Horizontal1", direction.x);
+    driver_.Axis("Vertical1", direction.z);
+}
+
+void AutoFighter::Aim(Vec3 direction) {
+    driver_.Axis("Horizontal2", direction.x);
+    driver_.Axis("Vertical2", direction.z);
+}
+
+}  // namespace holdout

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/core/math.h"
+
+namespace holdout {
+
+class Driver;
+class HeroScr;
+class WeaponScr;
+
+/// Damage a second, reloads included.
+float FirePower(const WeaponScr& weapon);
+
+/// The scripted player's thumbs in a fight: it stands and shoots, and backs off while it reloads or is crowded.
+class AutoFighter {
+public:
+    explicit AutoFighter(Driver& driver) : driver_(driver) {}
+
+    /// Works both sticks for one frame.
+    void Fight(const HeroScr& hero);
+    /// Makes one tap at most: for ammunition, or towards the best weapon that has any.
+    void TendWeapons(const HeroScr& hero);
+    void LetGo();
+
+private:
+    void Steer(Vec3 direction);
+    void Aim(Vec3 direction);
+
+    Driver& driver_;
+    Vec3 heading_{0};
+    int frames_to_walk_ = 0;
+};
+
+}  // namespace holdout
