@@ -91,7 +91,12 @@ HeroScr& Arena::AddOtherHero(Vec3 position) {
     return hero;
 }
 
-ItemScr& Arena::AddItem(Vec3 position) { return Spawn("ArenaItem", position).Require<ItemScr>(); }
+ItemScr& Arena::AddItem(Vec3 position) {
+    Object& item = Spawn("ArenaItem", position);
+    do Step();
+    while (item.Position() != position);
+    return item.Require<ItemScr>();
+}
 
 Object& Arena::AddWall(Vec3 position, float width, float depth) {
     Object& wall = Spawn("ArenaWall", position);

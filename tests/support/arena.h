@@ -36,7 +36,7 @@ public:
     ZombiesScr& PlayAs(Dop kind, Vec3 position);
     /// The replica of another player's hero, which has started.
     HeroScr& AddOtherHero(Vec3 position);
-    /// A plain item of 1000 health, 8 wide, 7 tall and 2 deep.
+    /// A plain item of 1000 health, 8 wide, 7 tall and 2 deep, which has dropped into place.
     ItemScr& AddItem(Vec3 position);
     /// A solid piece of scenery, 12 tall.
     Object& AddWall(Vec3 position, float width, float depth);

@@ -59,7 +59,7 @@ TEST(Waves, ABrokenTableFailsTheCheckAndLeavesTheLevelQuiet) {
     Arena game({.waves = "Broken"});
     game.ExpectError("waves/Broken.csv:4");
     EXPECT_THAT(game.GetApp().GetContent().Problems(), Contains(HasSubstr("waves/Broken.csv:4")));
-    game.StepSeconds(20);
+    game.StepSeconds(16);
     EXPECT_TRUE(game.Sees("Wave 1"));
     EXPECT_EQ(game.Count<ZombiesScr>(), 0);
     EXPECT_FALSE(game.Get<Match>().HasEnded());

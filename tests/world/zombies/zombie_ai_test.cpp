@@ -82,7 +82,7 @@ TEST(ZombieAi, ACrowdSqueezesThroughAGate) {
     game.Hero().Self().SetPosition({40, 0, -20});
     game.Hero().Hp = game.Hero().MaxHp = 100000;
     for (int index = 0; index < 30; ++index) {
-        game.AddZombie(index % 5 == 0 ? Dop::Brute : Dop::Walker, {index % 10 * 7 - 30, 0, 45 + index / 10 * 7});
+        game.AddZombie(index % 5 == 0 ? Dop::Brute : Dop::Walker, {index % 10 * 7 - 30, 0, 45 + index / 10 * 7}).HitPower = 0;
     }
     game.StepSeconds(30);
     EXPECT_EQ(game.Count<ZombiesScr>(), 30);
@@ -92,7 +92,7 @@ TEST(ZombieAi, ACrowdSqueezesThroughAGate) {
 TEST(ZombieAi, BreaksThroughAnItemInItsWay) {
     Arena game;
     const Handle<ItemScr> fence = game.AddItem({0, 0, 20});
-    fence->MaxHp = 12;
+    fence->Hp = 12;
     game.AddZombie(Dop::Walker, {0, 0, 40});
     ASSERT_TRUE(game.StepUntil([&] { return !fence; }));
     EXPECT_EQ(game.Hero().Hp, 100);

@@ -149,7 +149,7 @@ TEST(ZombieBomb, OfADemolisherLevelsBarricadesAndPaysItsPlayer) {
     ItemScr& barricade = game.AddItem({0, 0, 60});
     ItemScr& other = game.AddItem({0, 0, 40});
     barricade.BarricadeLevel = 1;
-    barricade.MaxHp = 5000;
+    barricade.Hp = barricade.MaxHp = 5000;
     ZombiesScr& demolisher = game.PlayAs(Dop::Demolisher, {0, 0, 50});
     demolisher.BoomDistance = 200;
     const int reward = demolisher.DieIamZombieReward;

@@ -34,7 +34,8 @@ TEST(ZombieRocket, FallsOnItsMarkAndTakesTheMarkWithIt) {
 TEST(ZombieBoss, FiresAtEveryHeroItCanSeeEachHalfMinute) {
     Arena game;
     game.AddOtherHero({30, 0, 0});
-    game.AddOtherHero({-30, 0, 0}).TimeImYours = FramesIn(100);
+    game.AddOtherHero({-30, 0, 0});
+    game.Hero().TimeImYours = FramesIn(100);
     game.AddZombie(Dop::Boss, {0, 0, 80}).Speed = 0;
     game.StepSeconds(33);
     EXPECT_EQ(game.TimesPlayed("ZombieRocket"), 2);
