@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/state/catalogue.h"
+#include "game/state/progress.h"
 #include "tests/support/arena.h"
 #include "tools/playtest/autoplay.h"
 
@@ -60,6 +61,7 @@ TEST_P(EveryLevel, LetsZombiesReachTheHeroFromEachSpawnPoint) {
     Enter(game, "Level" + std::to_string(GetParam()));
     auto& waves = game.First<ZombieRespawnSystemScr>();
     waves.TimeToWave = FramesIn(3600);
+    game.Get<Progress>().IsAutoShoot = false;
     for (const Object* point : waves.Self().Children()) {
         for (const Dop kind : {Dop::Dog, Dop::HardGiant}) {
             LocalHero(game.GetApp())->Hp = 100;

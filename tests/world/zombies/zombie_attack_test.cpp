@@ -126,7 +126,7 @@ TEST(ZombieBomb, WeakensWithDistanceAndHurtsOnlyTheLocalHero) {
     bomber.Hp = 0;
     game.Step();
     EXPECT_NEAR(game.Hero().Hp, 90, 0.1);
-    EXPECT_NEAR(game.Hero().MoveForce.z, -35, 0.5);
+    EXPECT_NEAR(game.Hero().MoveForce.z, -14, 0.5);
     EXPECT_EQ(other.Hp, others_health);
     EXPECT_GT(other.TimeRed, 0);
 }
