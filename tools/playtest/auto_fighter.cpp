@@ -20,13 +20,13 @@ Targets<ZombiesScr> ZombiesNear(const HeroScr& hero, float distance) {
     return Within<ZombiesScr>(hero.GetWorld(), near, &ZombiesScr::IsInSight);
 }
 
+/// A hero cannot shoot on the run, so it runs only while it reloads, or from a heavy blow that it can outpace.
 bool IsPressed(const HeroScr& hero) {
-    constexpr float kWaryDistance = 36;
-    constexpr float kArmsLength = 13;
+    constexpr float kWaryDistance = 45;
+    constexpr float kArmsLength = 15;
     if (!hero.CurrentWeapon()->IsReloaded) return !ZombiesNear(hero, kWaryDistance).empty();
-    const Targets<ZombiesScr> close = ZombiesNear(hero, kArmsLength);
-    const auto is_heavy = [](const ZombiesScr& zombie) { return zombie.IsBig || zombie.BlowsItselfUp(); };
-    return close.size() > 2 || std::ranges::any_of(close, is_heavy);
+    const auto is_big = [](const ZombiesScr& zombie) { return zombie.IsBig; };
+    return hero.TimePoison <= 0 && std::ranges::any_of(ZombiesNear(hero, kArmsLength), is_big);
 }
 
 /// How bad it is to walk this way: into zombies, into walls, or far from the camp.
@@ -48,7 +48,8 @@ float Risk(const HeroScr& hero, Vec3 direction) {
 Vec3 SafestWay(const HeroScr& hero) {
     constexpr int kWays = 16;
     std::vector<Vec3> ways;
-    for (int way = 0; way < kWays; ++way) ways.push_back(AngleAxis(360.0F * static_cast<float>(way) / kWays, kUp) * kForward);
+    for (int way = 0; way < kWays; ++way)
+        ways.push_back(AngleAxis(360.0F * static_cast<float>(way) / kWays, kUp) * kForward);
     return std::ranges::min(ways, {}, [&](Vec3 way) { return Risk(hero, way); });
 }
 
@@ -56,7 +57,8 @@ const WeaponScr* BestWeapon(const HeroScr& hero) {
     const WeaponScr* best = nullptr;
     for (const Handle<WeaponScr>& weapon : hero._WeaponScr) {
         const bool is_loaded = weapon->IsInfinitely || weapon->Ammo + weapon->ClipAmmo > 0;
-        if (weapon->IsBuyed && is_loaded && (best == nullptr || FirePower(*weapon) > FirePower(*best))) best = weapon.Get();
+        if (weapon->IsBuyed && is_loaded && (best == nullptr || FirePower(*weapon) > FirePower(*best)))
+            best = weapon.Get();
     }
     return best;
 }
@@ -65,11 +67,12 @@ const WeaponScr* BestWeapon(const HeroScr& hero) {
 
 float FirePower(const WeaponScr& weapon) {
     const float clip_damage = weapon.Dmg * static_cast<float>(weapon.BulletsNumber * weapon.ClipMaxAmmo);
-    return clip_damage * kFramesPerSecond / static_cast<float>(weapon.ShootTime * weapon.ClipMaxAmmo + weapon.ReloadTime);
+    return clip_damage * kFramesPerSecond /
+           static_cast<float>(weapon.ShootTime * weapon.ClipMaxAmmo + weapon.ReloadTime);
 }
 
 void AutoFighter::Fight(const HeroScr& hero) {
-    constexpr int kFramesOfOneDecision = 15;
+    constexpr int kFramesOfOneDecision = 8;
     constexpr float kSightSquared = 4000;
     if (hero.CurrentWeapon() == nullptr) return;
     if (--frames_to_walk_ <= 0) {

@@ -11,7 +11,7 @@ class WeaponScr;
 /// Damage a second, reloads included.
 float FirePower(const WeaponScr& weapon);
 
-/// The scripted player's thumbs in a fight: it stands and shoots, and backs off while it reloads or is crowded.
+/// The scripted player's thumbs in a fight: it stands and shoots, and backs off while it reloads.
 class AutoFighter {
 public:
     explicit AutoFighter(Driver& driver) : driver_(driver) {}

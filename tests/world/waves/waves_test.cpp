@@ -161,7 +161,8 @@ TEST(Waves, AtNightBarAutomaticShootingButLeaveTheSettingAlone) {
 
 TEST(ZombieBots, ComeInNumbersThatFollowTheHeroesWealth) {
     std::vector<int> bots;
-    for (const float economy : {14.0F, 15.0F, 21.0F, 22.0F, 30.0F, 45.0F, 500.0F}) bots.push_back(ZombieBots::BotsFor(economy));
+    for (const float economy : {14.0F, 15.0F, 21.0F, 22.0F, 30.0F, 45.0F, 500.0F})
+        bots.push_back(ZombieBots::BotsFor(economy));
     EXPECT_THAT(bots, ElementsAre(0, 1, 1, 2, 3, 4, 4));
 }
 

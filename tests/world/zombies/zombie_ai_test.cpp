@@ -69,7 +69,9 @@ TEST(ZombieAi, EveryKindFindsItsWayOutOfADeadEndAndHurtsTheHero) {
         game.AddWall({-23, 0, 45}, 4, 30);
         game.AddWall({23, 0, 45}, 4, 30);
         ZombiesScr& zombie = game.AddZombie(static_cast<Dop>(index), {0, 0, 40});
-        const auto is_bitten = [&, zombie = Handle(zombie)] { return game.Hero().TimeRed > 0 && (!zombie || zombie->Position().z < 30); };
+        const auto is_bitten = [&, zombie = Handle(zombie)] {
+            return game.Hero().TimeRed > 0 && (!zombie || zombie->Position().z < 30);
+        };
         game.Hero().Hp = game.Hero().MaxHp = 1000;
         EXPECT_TRUE(game.StepUntil(is_bitten, 30)) << kind->Name();
     }
@@ -82,7 +84,8 @@ TEST(ZombieAi, ACrowdSqueezesThroughAGate) {
     game.Hero().Self().SetPosition({40, 0, -20});
     game.Hero().Hp = game.Hero().MaxHp = 100000;
     for (int index = 0; index < 30; ++index) {
-        game.AddZombie(index % 5 == 0 ? Dop::Brute : Dop::Walker, {index % 10 * 7 - 30, 0, 45 + index / 10 * 7}).HitPower = 0;
+        game.AddZombie(index % 5 == 0 ? Dop::Brute : Dop::Walker, {index % 10 * 7 - 30, 0, 45 + index / 10 * 7})
+            .HitPower = 0;
     }
     game.StepSeconds(30);
     EXPECT_EQ(game.Count<ZombiesScr>(), 30);

@@ -52,8 +52,10 @@ TEST(ZombieBite, CostsTheBiterWhatTheHeroWears) {
         float hero_health, zombie_health;
         int frozen, stunned, coins;
     };
-    for (const Case& each : {Case{Head::Cactus, 94, 65, 0, 0, 0}, {Head::Snowman, 94, 70, 300, 0, 0},
-                             {Head::StoneFace, 95.8F, 70, 0, 120, 0}, {Head::Pinata, 94, 70, 0, 0, 1}}) {
+    for (const Case& each : {Case{Head::Cactus, 94, 65, 0, 0, 0},
+                             {Head::Snowman, 94, 70, 300, 0, 0},
+                             {Head::StoneFace, 95.8F, 70, 0, 120, 0},
+                             {Head::Pinata, 94, 70, 0, 0, 1}}) {
         SCOPED_TRACE(static_cast<int>(each.head));
         Arena game({.head = each.head});
         ZombiesScr& zombie = game.AddZombie(Dop::Plated, kInReach);

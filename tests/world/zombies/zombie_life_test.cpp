@@ -21,7 +21,9 @@ TEST(ZombieStrength, GrowsWithTheHeroesUpToFour) {
 }
 
 TEST(ZombieStrength, FollowsTheRoomsOptionsExceptOnAnotherPlayersZombie) {
-    Arena game({.room = {.IsHard = true, .IsFastZombies = true, .IsZombHpX5 = true, .IsZombDmgX5 = true, .IsWeakZombies = true}});
+    Arena game(
+        {.room = {
+             .IsHard = true, .IsFastZombies = true, .IsZombHpX5 = true, .IsZombDmgX5 = true, .IsWeakZombies = true}});
     ZombiesScr& walker = game.AddZombie(Dop::Walker, kFarAway);
     ZombiesScr& bot = game.AddZombie(Dop::BotHexer, -kFarAway);
     ZombiesScr& replica = game.AddZombie(Dop::Walker, {80, 0, 0});
@@ -116,7 +118,8 @@ TEST(ZombieDeath, PaysByTheHerosHead) {
         Head head;
         int wave, coins;
     };
-    for (const Case& each : {Case{Head::None, 1, 1}, {Head::BountyHunter, 1, 2}, {Head::Tycoon, 1, 1}, {Head::Tycoon, 10, 15}}) {
+    for (const Case& each :
+         {Case{Head::None, 1, 1}, {Head::BountyHunter, 1, 2}, {Head::Tycoon, 1, 1}, {Head::Tycoon, 10, 15}}) {
         Arena game({.head = each.head});
         game.Waves().CurrentWave = each.wave;
         game.AddStunnedZombie(Dop::Walker, kFarAway).Hp = 0;

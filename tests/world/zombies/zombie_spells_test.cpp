@@ -1,3 +1,5 @@
+#include "game/world/zombies/zombie_spells.h"
+
 #include <gtest/gtest.h>
 
 #include "game/state/messages.h"
@@ -5,7 +7,6 @@
 #include "game/world/ward.h"
 #include "game/world/zombies/bomber_cross_scr.h"
 #include "game/world/zombies/spheromancer_shield.h"
-#include "game/world/zombies/zombie_spells.h"
 #include "tests/support/arena.h"
 
 namespace holdout {
@@ -53,7 +54,8 @@ TEST(ZombieCurse, SpendsItsThreePlacesOnWardedDefencesToo) {
     game.GetWorld().Create("Ward").AddComponent<TestWard>().Self().SetPosition({-40, 0, 50});
     game.PlayAs(Dop::Hexer, kCaster);
     PressSpecialAttack(game);
-    EXPECT_EQ((std::vector{mines[0]->Hp, mines[1]->Hp, mines[2]->Hp, mines[3]->Hp}), (std::vector<float>{1000, 925, 925, 1000}));
+    EXPECT_EQ((std::vector{mines[0]->Hp, mines[1]->Hp, mines[2]->Hp, mines[3]->Hp}),
+              (std::vector<float>{1000, 925, 925, 1000}));
     EXPECT_EQ(game.Hero().TimeProklyt, 200);
     EXPECT_EQ(game.Coins(), 6);
 }
