@@ -3,7 +3,6 @@
 #include "engine/graphics/mesh_renderer.h"
 #include "game/world/heroes/hero_labels.h"
 #include "game/world/heroes/rip_script.h"
-#include "game/world/items/item_scr.h"
 #include "tests/support/training_ground.h"
 
 namespace holdout {
@@ -19,14 +18,6 @@ std::vector<int> IconKeys(const TrainingGround& game) {
 
 /// A friend who stays alive, so that the hero's death does not end the match.
 void AddFriend(TrainingGround& game) { game.Replica(7, {-30, 0, -30}); }
-
-/// An item without a body, which is all that stations and tombstones need.
-ItemScr& PlaceItem(TrainingGround& game, std::string name, Vec3 position) {
-    Object& item = game.GetWorld().Create(std::move(name));
-    item.SetTag("Items");
-    item.SetPosition(position);
-    return item.AddComponent<ItemScr>();
-}
 
 void Kill(TrainingGround& game) {
     game.Hero().Hp = 0;
@@ -110,8 +101,8 @@ TEST(Upkeep, StationsInReachAddUpButNeverOverfill) {
     TrainingGround game;
     WeaponScr& weapon = game.Arm(Weapon::MachinePistol);
     for (const float x : {-12.0F, 12.0F, 25.0F}) {
-        PlaceItem(game, "Station", {x, 0, 9}).IsHealingStation = true;
-        PlaceItem(game, "Station", {x, 0, -9}).IsAmmoStation = true;
+        game.Spawn("HealingStation", {x, 0, 9});
+        game.Spawn("AmmoStation", {x, 0, -9});
     }
     game.Hero().Hp = 95;
     weapon.Ammo = weapon.MaxAmmo - 30;
@@ -163,7 +154,7 @@ TEST(Death, TheCherubRevivesOnce) {
 
 TEST(Death, ATombstoneRevivesAtItsPlaceAndCrumbles) {
     TrainingGround game;
-    PlaceItem(game, "RIP_Obj", {-20, 0, 30}).Self().AddComponent<RIP_Script>();
+    game.Spawn("RIP_Obj", {-20, 0, 30});
     Kill(game);
     ASSERT_TRUE(game.StepUntil([&] { return !game.Hero().IsDie; }, 1.2F));
     game.Step(10);
