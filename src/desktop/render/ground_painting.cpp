@@ -92,6 +92,7 @@ void GroundPainting::PaintLayer(const Paint& paint, float size) {
     const GlProgram& program = shaders_.Use(Shader::PaintLayer);
     SetColors(program, paint.Colors, size);
     program.Set("pattern", static_cast<int>(paint.pattern));
+    program.Set("stone", paint.Tile);
     program.Set("rough", paint.Rough);
     program.Set("opacity", paint.Opacity);
     quads_.Draw(coverage.tiles, 1);

@@ -273,15 +273,18 @@ void main() {
 constexpr std::string_view kPaintLayerFragment = R"(
 uniform sampler2D distances;
 uniform float rough, opacity;
+uniform vec2 stone;
 uniform int pattern;
 const int BLOTCHES = 0, FLAGSTONES = 1, FURROWS = 2, WATER = 3;
 
 vec3 flagstones() {
-    vec2 grid = at / vec2(6, 4);
-    grid.x += .5 * floor(grid.y);
-    vec2 inside = (.5 - abs(fract(grid) - .5)) * vec2(6, 4);
+    vec2 grid = at / stone;
+    grid.x += stone.x == stone.y ? 0. : (.5 + .25 * hash(floor(grid.yy))) * floor(grid.y);
+    vec2 inside = (.5 - abs(fract(grid) - .5)) * stone;
     float joint = smoothstep(.1, .32, min(min(inside.x, inside.y), (inside.x + inside.y) * .5 - .18));
-    return mix(dark, mix(middle, light, hash(floor(grid))), joint);
+    vec3 face = mix(middle, light, 1.8 * hash(floor(grid)) - .4);
+    float wear = .22 * smoothstep(.3, .36, noise(at * .07) + .25 * noise(at * .3));
+    return mix(dark, face, (.3 + .7 * joint) * (1. - wear));
 }
 
 vec3 fill(float depth) {

@@ -9,6 +9,7 @@ void Paint::Describe(Description<Paint>& d) {
     d.Embed(&Paint::region);
     d.Field("Colors", &Paint::Colors);
     d.Field("Pattern", &Paint::pattern);
+    d.Field("Tile", &Paint::Tile);
     d.Field("Rough", &Paint::Rough);
     d.Field("Opacity", &Paint::Opacity);
 }

@@ -21,6 +21,7 @@ struct Paint {
     Region region;
     std::array<Color, 3> Colors;  ///< Dark, middle and light.
     Pattern pattern = Pattern::Blotches;
+    Vec2 Tile{6, 4};  ///< A flagstone. Square ones lie in a grid, others like bricks.
     float Rough = 1;  ///< How far its edge wanders.
     float Opacity = 1;
 

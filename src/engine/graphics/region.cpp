@@ -43,10 +43,10 @@ float SmoothMin(float a, float b, float blend) {
 void Trail::Read(const DataNode& node, Reader& reader) {
     std::vector<float> numbers;
     reader.Read(node, numbers);
-    if (numbers.size() < 4 || numbers.size() % 2 != 0)
-        return reader.Problem(node, "a path is two or more pairs of x and z");
+    if (numbers.size() < 4) return reader.Problem(node, "a path is two or more pairs of x and z");
+    if (numbers.size() % 2 != 0) width = numbers.back();
     Extent extent;
-    for (size_t i = 0; i < numbers.size(); i += 2) extent.Include({points.emplace_back(numbers[i], numbers[i + 1]), 0});
+    for (size_t i = 0; i + 1 < numbers.size(); i += 2) extent.Include({points.emplace_back(numbers[i], numbers[i + 1]), 0});
     points = Rounded(Rounded(points));
     middle = extent.Center();
     size = extent.Size();
@@ -66,8 +66,9 @@ float Region::Distance(Vec2 point) const {
     for (const Vec3& disc : Discs) distance = SmoothMin(distance, glm::distance(point, Vec2(disc)) - disc.z, Blend);
     for (const Vec4& box : Boxes) distance = SmoothMin(distance, BoxDistance(point, Vec2(box), {box.z, box.w}), Blend);
     for (const Trail& path : Paths) {
-        if (BoxDistance(point, path.middle, path.size) - Width / 2 > distance + Blend) continue;
-        distance = SmoothMin(distance, TrailDistance(point, path) - Width / 2, Blend);
+        const float half_width = path.width.value_or(Width) / 2;
+        if (BoxDistance(point, path.middle, path.size) - half_width > distance + Blend) continue;
+        distance = SmoothMin(distance, TrailDistance(point, path) - half_width, Blend);
     }
     return Inverted ? -distance : distance;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -11,9 +12,10 @@ class Reader;
 template <class T>
 class Description;
 
-/// A line over the ground, written as x, z, x, z ... Its corners are rounded off.
+/// A line over the ground, written as x, z, x, z ... and perhaps a width of its own. Its corners are rounded off.
 struct Trail {
     std::vector<Vec2> points;
+    std::optional<float> width;
     Vec2 middle{0};
     Vec2 size{0};
 
