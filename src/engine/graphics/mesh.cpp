@@ -31,7 +31,7 @@ public:
           taken_(points.size()) {
         const Color& color = primitive.color;
         for (const Vec3& point : points) {
-            const bool rim = primitive.form.shape == Shape::Spot && mesh.vertices.size() >= first_ + points.size() / 2;
+            const bool rim = primitive.form.shape == ShapeKind::Spot && mesh.vertices.size() >= first_ + points.size() / 2;
             mesh.vertices.push_back({point,
                                      {0, INT8_MAX, 0, glow_},
                                      {Byte(color.r), Byte(color.g), Byte(color.b), Byte(rim ? 0 : color.a)}});
@@ -72,7 +72,7 @@ void AddPrimitive(Mesh& mesh, const Primitive& primitive) {
         const Vec3 normal = FaceNormal(solid, face);
         if (glm::dot(normal, normal) == 0) continue;
         // Grass is lit like the ground it grows from, or half of its blades would be dark.
-        writer.Add(face, primitive.form.shape == Shape::Tuft ? Vec3(0, 1, 0) : glm::normalize(normal));
+        writer.Add(face, primitive.form.shape == ShapeKind::Tuft ? Vec3(0, 1, 0) : glm::normalize(normal));
     }
 }
 

@@ -14,20 +14,20 @@ struct ShapeWord {
 };
 
 const std::array kShapes{
-    ShapeWord{"box", {.shape = Shape::Box, .bevel = 0.2F}},
-    ShapeWord{"slab", {.shape = Shape::Box}},
-    ShapeWord{"cyl", {.shape = Shape::Prism}},
-    ShapeWord{"disc", {.shape = Shape::Prism, .sides = 24}},
-    ShapeWord{"cone", {.shape = Shape::Prism, .taper = 0}},
-    ShapeWord{"ball", {.shape = Shape::Ball}},
-    ShapeWord{"rock", {.shape = Shape::Rock}},
-    ShapeWord{"dome", {.shape = Shape::Dome, .sides = 10}},
-    ShapeWord{"gem", {.shape = Shape::Gem}},
-    ShapeWord{"wedge", {.shape = Shape::Wedge}},
-    ShapeWord{"hoop", {.shape = Shape::Hoop, .sides = 24}},
-    ShapeWord{"tuft", {.shape = Shape::Tuft}},
-    ShapeWord{"spot", {.shape = Shape::Spot, .sides = 16}},
-    ShapeWord{"halo", {.shape = Shape::Halo}},
+    ShapeWord{"box", {.shape = ShapeKind::Box, .bevel = 0.2F}},
+    ShapeWord{"slab", {.shape = ShapeKind::Box}},
+    ShapeWord{"cyl", {.shape = ShapeKind::Prism}},
+    ShapeWord{"disc", {.shape = ShapeKind::Prism, .sides = 24}},
+    ShapeWord{"cone", {.shape = ShapeKind::Prism, .taper = 0}},
+    ShapeWord{"ball", {.shape = ShapeKind::Ball}},
+    ShapeWord{"rock", {.shape = ShapeKind::Rock}},
+    ShapeWord{"dome", {.shape = ShapeKind::Dome, .sides = 10}},
+    ShapeWord{"gem", {.shape = ShapeKind::Gem}},
+    ShapeWord{"wedge", {.shape = ShapeKind::Wedge}},
+    ShapeWord{"hoop", {.shape = ShapeKind::Hoop, .sides = 24}},
+    ShapeWord{"tuft", {.shape = ShapeKind::Tuft}},
+    ShapeWord{"spot", {.shape = ShapeKind::Spot, .sides = 16}},
+    ShapeWord{"halo", {.shape = ShapeKind::Halo}},
 };
 
 void ReadRing(Part& part, Words& words) {

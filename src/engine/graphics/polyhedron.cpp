@@ -223,27 +223,27 @@ Polyhedron UnitPolyhedron(const Form& form) {
     static const Polyhedron kBall = Ball();
     static const Polyhedron kRock = Rock();
     switch (form.shape) {
-        case Shape::Box:
+        case ShapeKind::Box:
             return Box(form);
-        case Shape::Prism:
+        case ShapeKind::Prism:
             return Prism(form);
-        case Shape::Ball:
+        case ShapeKind::Ball:
             return kBall;
-        case Shape::Rock:
+        case ShapeKind::Rock:
             return kRock;
-        case Shape::Dome:
+        case ShapeKind::Dome:
             return Dome(form);
-        case Shape::Gem:
+        case ShapeKind::Gem:
             return Gem();
-        case Shape::Wedge:
+        case ShapeKind::Wedge:
             return Wedge();
-        case Shape::Hoop:
+        case ShapeKind::Hoop:
             return Hoop(form);
-        case Shape::Tuft:
+        case ShapeKind::Tuft:
             return Tuft();
-        case Shape::Spot:
+        case ShapeKind::Spot:
             return Spot(form);
-        case Shape::Halo:
+        case ShapeKind::Halo:
             break;
     }
     return {};

@@ -8,11 +8,11 @@
 namespace holdout {
 
 /// Boxes, prisms and cones differ only in their `Form`'s numbers, so several words of the model format share a shape.
-enum class Shape : uint8_t { Box, Prism, Ball, Rock, Dome, Gem, Wedge, Hoop, Tuft, Spot, Halo };
+enum class ShapeKind : uint8_t { Box, Prism, Ball, Rock, Dome, Gem, Wedge, Hoop, Tuft, Spot, Halo };
 
 /// The geometry of a primitive, centred on the origin.
 struct Form {
-    Shape shape = Shape::Box;
+    ShapeKind shape = ShapeKind::Box;
     int sides = 8;
     Vec3 size{1};
     float bevel = 0;    ///< A share of the smallest side.

@@ -9,7 +9,7 @@
 namespace holdout {
 namespace {
 
-constexpr float kPlotSize = 32;
+constexpr float kPlotSize = 24;
 constexpr float kLowestShadow = 2.5F;
 /// How far a model may stand from the middle of its square, as a share of the spacing.
 constexpr float kWander = 0.42F;

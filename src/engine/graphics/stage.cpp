@@ -52,17 +52,20 @@ void Stage::AddTemplate(const Object& object) {
     }
 }
 
-float Stage::Outside(Vec3 point) const {
+float Stage::Outside(Vec3 center, Vec3 half_size) const {
     float outside = std::numeric_limits<float>::lowest();
     if (!frustum_) return outside;
-    for (const Vec4& plane : *frustum_) outside = std::max(outside, -glm::dot(plane, Vec4(point, 1)));
+    for (const Vec4& plane : *frustum_) {
+        outside = std::max(outside, -glm::dot(plane, Vec4(center, 1)) - glm::dot(glm::abs(Vec3(plane)), half_size));
+    }
     return outside;
 }
 
 void Stage::AddModel(const Model& model, const Mat4& pose, const Material& material, Shade shade) {
-    constexpr float kHaloReach = 4;
-    const float radius = glm::length(model.extent.Size()) / 2 * ScaleOf(pose) + kHaloReach;
-    const float outside = Outside(pose * Vec4(model.extent.Center(), 1)) - radius;
+    constexpr float kHaloReach = 2;
+    Extent placed;
+    placed.Include(model.extent, pose);
+    const float outside = Outside(placed.Center(), placed.Size() / 2.0F) - kHaloReach;
     if (outside > (shade == Shade::None ? 0 : shadow_reach_)) return;
     for (const Model::Piece& piece : model.pieces) {
         Place({&model, &piece, piece.bone == Model::kNoBone ? pose : pose * model.RestPose(piece.bone), material, shade,

@@ -89,8 +89,8 @@ public:
     static Footprint FootprintOf(const Model& model, const Mat4& pose);
 
 private:
-    /// How far a point lies outside the view; negative inside.
-    float Outside(Vec3 point) const;
+    /// How far a point, or an upright box around it, lies outside the view; negative inside.
+    float Outside(Vec3 center, Vec3 half_size = Vec3(0)) const;
     void Place(Solid solid);
 
     const Content* content_ = nullptr;

@@ -182,7 +182,7 @@ Land:
     std::map<bool, int> sown;
     for (const Stage::Solid& solid : workshop.Look().solids) {
         for (const Primitive& primitive : solid.piece->primitives) {
-            const bool is_post = primitive.form.shape == Shape::Box;
+            const bool is_post = primitive.form.shape == ShapeKind::Box;
             const float aside = std::abs(primitive.pose[3].z);
             EXPECT_TRUE(is_post ? aside <= 9 : aside >= 12) << aside;
             ++sown[is_post];
