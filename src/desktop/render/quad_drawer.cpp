@@ -27,7 +27,7 @@ void QuadDrawer::DrawGlows(std::span<const Stage::Glow> glows, const View& view)
 
 void QuadDrawer::DrawFootprints(const Stage& stage, Stage::Shade shade, const Mat4& projection, Vec3 to_sun) {
     constexpr float kSpread = 1.6F;
-    const Vec4 color = Vec4(0.06F, 0.11F, 0.18F, 1) * (shade == Stage::Shade::Baked ? 0.3F : 0.55F);
+    const Vec4 color = Vec4(0.06F, 0.11F, 0.18F, 1) * (shade == Stage::Shade::Baked ? 0.3F : 0.5F);
     std::vector<Vec4> discs;
     for (const Stage::Footprint& footprint : stage.footprints) {
         const Vec3 middle = Vec3(footprint.middle.x, 0, footprint.middle.y) - Flat(to_sun) * footprint.radius / 2.0F;

@@ -180,13 +180,14 @@ constexpr std::string_view kGlowVertex = R"(
 layout(location = 0) in vec4 disc;  // middle and radius
 layout(location = 1) in vec4 color;
 uniform mat4 viewProjection;
-uniform vec3 right, up, forward;
+uniform vec3 right, up, forward;  // no forward for a disc that lies on the ground
 out vec2 offset;
 flat out vec4 light;
 void main() {
     offset = quadCorner() * 2. - 1.;
     light = color;
     gl_Position = viewProjection * vec4(disc.xyz + (right * offset.x + up * offset.y) * disc.w, 1);
+    if (forward == vec3(0)) return;
     // It is hidden by what stands in front of the whole ball of light, not by the thing that shines.
     vec4 front = viewProjection * vec4(disc.xyz - forward * disc.w, 1);
     gl_Position.z = max(front.z / max(front.w, .01), -1.) * gl_Position.w;
