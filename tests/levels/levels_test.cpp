@@ -51,7 +51,8 @@ TEST_P(EveryLevel, HasNoOpenGroundThatZombiesCannotReach) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, EveryLevel, ::testing::Values(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 100), ::testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Levels, EveryLevel, ::testing::Values(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 100),
+                         ::testing::PrintToStringParamName());
 
 TEST(Effects, EachShowsSomethingAndRemovesItself) {
     TestGame game({.scene = ""});

@@ -33,7 +33,8 @@ protected:
 
     Rgba ColorAt(Vec3 point) {
         const Vec3 pixel = Camera::Main(game_.GetWorld())->WorldToScreen(point);
-        return renderer_.Capture(game_.GetApp(), kScreen.x, kScreen.y).At(static_cast<int>(pixel.x), static_cast<int>(pixel.y));
+        return renderer_.Capture(game_.GetApp(), kScreen.x, kScreen.y)
+            .At(static_cast<int>(pixel.x), static_cast<int>(pixel.y));
     }
 
     OffscreenContext context_;
@@ -75,7 +76,8 @@ TEST(Thumbnails, FillTheirSquareOnAClearGround) {
         const Pixels picture = renderer.Portray(ShippedContent(), subject, 64);
         EXPECT_GT(std::ranges::count(picture.data, 255, &Rgba::a), 64 * 64 / 5) << subject.name;
         for (int i = 0; i < 64; ++i) {
-            ASSERT_EQ(picture.At(i, 0).a + picture.At(i, 63).a + picture.At(0, i).a + picture.At(63, i).a, 0) << subject.name;
+            ASSERT_EQ(picture.At(i, 0).a + picture.At(i, 63).a + picture.At(0, i).a + picture.At(63, i).a, 0)
+                << subject.name;
         }
     }
     EXPECT_TRUE(renderer.Portray(ShippedContent(), {"NoSuchModel"}, 64).IsEmpty());

@@ -31,7 +31,8 @@ public:
           taken_(points.size()) {
         const Color& color = primitive.color;
         for (const Vec3& point : points) {
-            const bool rim = primitive.form.shape == ShapeKind::Spot && mesh.vertices.size() >= first_ + points.size() / 2;
+            const bool rim =
+                primitive.form.shape == ShapeKind::Spot && mesh.vertices.size() >= first_ + points.size() / 2;
             mesh.vertices.push_back({point,
                                      {0, INT8_MAX, 0, glow_},
                                      {Byte(color.r), Byte(color.g), Byte(color.b), Byte(rim ? 0 : color.a)}});

@@ -7,12 +7,14 @@ namespace {
 
 Model::Finish FinishOf(const Primitive& primitive) {
     if (primitive.form.shape == ShapeKind::Halo) return Model::Finish::Halo;
-    return primitive.color.a < 1 || primitive.form.shape == ShapeKind::Spot ? Model::Finish::Clear : Model::Finish::Solid;
+    return primitive.color.a < 1 || primitive.form.shape == ShapeKind::Spot ? Model::Finish::Clear
+                                                                            : Model::Finish::Solid;
 }
 
 Extent ExtentOf(const Form& form) {
     Extent extent{-form.size / 2.0F, form.size / 2.0F};
-    if (form.shape == ShapeKind::Dome || form.shape == ShapeKind::Tuft || form.shape == ShapeKind::Spot) extent.min.y = 0;
+    if (form.shape == ShapeKind::Dome || form.shape == ShapeKind::Tuft || form.shape == ShapeKind::Spot)
+        extent.min.y = 0;
     if (form.shape == ShapeKind::Spot) extent.max.y = 0;
     return extent;
 }

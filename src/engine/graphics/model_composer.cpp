@@ -135,7 +135,8 @@ private:
         if (!color) throw ModelError("there is no colour \"" + std::string(name) + "\"");
         Form form = part.form;
         // A limb reaches a little past both ends, so that joints close.
-        if (part.to) form.size.y = glm::distance(part.at, *part.to) + (form.shape == ShapeKind::Box ? form.size.x / 2 : 0);
+        if (part.to)
+            form.size.y = glm::distance(part.at, *part.to) + (form.shape == ShapeKind::Box ? form.size.x / 2 : 0);
         model_.Add(
             {form, setting.pose, Color{color->r * shade, color->g * shade, color->b * shade, color->a}, setting.glow},
             setting.bone);

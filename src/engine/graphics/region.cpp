@@ -46,7 +46,8 @@ void Trail::Read(const DataNode& node, Reader& reader) {
     if (numbers.size() < 4) return reader.Problem(node, "a path is two or more pairs of x and z");
     if (numbers.size() % 2 != 0) width = numbers.back();
     Extent extent;
-    for (size_t i = 0; i + 1 < numbers.size(); i += 2) extent.Include({points.emplace_back(numbers[i], numbers[i + 1]), 0});
+    for (size_t i = 0; i + 1 < numbers.size(); i += 2)
+        extent.Include({points.emplace_back(numbers[i], numbers[i + 1]), 0});
     points = Rounded(Rounded(points));
     middle = extent.Center();
     size = extent.Size();

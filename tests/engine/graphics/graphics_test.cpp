@@ -64,7 +64,8 @@ MATCHER_P(IsAt, expected, "") { return glm::distance(Vec3(arg), expected) < 0.01
 
 TEST(Models, EveryShapeIsClosedAndLooksOutwardEvenWhenMirrored) {
     const Workshop workshop;
-    for (const std::string shape : {"box", "box taper .5", "slab", "cyl", "cone", "ball", "rock", "dome", "gem", "wedge", "hoop"}) {
+    for (const std::string shape :
+         {"box", "box taper .5", "slab", "cyl", "cone", "ball", "rock", "dome", "gem", "wedge", "hoop"}) {
         const ModelPtr model = FindModel(workshop.content, shape + " at 5 1 0 turn 20 30 0 mirror");
         for (const Primitive& primitive : model->pieces.at(0).primitives) {
             const Mesh mesh = BuildMesh(std::span(&primitive, 1));
@@ -73,7 +74,8 @@ TEST(Models, EveryShapeIsClosedAndLooksOutwardEvenWhenMirrored) {
             for (size_t i = 0; i < mesh.indices.size(); i += 3) {
                 const MeshVertex& last = mesh.vertices[mesh.indices[i + 2]];
                 const Vec3 first = mesh.vertices[mesh.indices[i]].position;
-                const Vec3 area = glm::cross(mesh.vertices[mesh.indices[i + 1]].position - first, last.position - first);
+                const Vec3 area =
+                    glm::cross(mesh.vertices[mesh.indices[i + 1]].position - first, last.position - first);
                 const Vec3 normal(last.normal_and_glow[0], last.normal_and_glow[1], last.normal_and_glow[2]);
                 ASSERT_LT(AngleBetween(area, normal), 15) << shape;
                 volume += glm::dot(first, area);
@@ -87,32 +89,36 @@ TEST(Models, EveryShapeIsClosedAndLooksOutwardEvenWhenMirrored) {
 
 TEST(Models, WhoeverUsesAModelDecidesItsColours) {
     const Workshop workshop;
-    const auto last_color = [&](std::string_view line) { return FindModel(workshop.content, line)->pieces.back().primitives.back().color; };
+    const auto last_color = [&](std::string_view line) {
+        return FindModel(workshop.content, line)->pieces.back().primitives.back().color;
+    };
     EXPECT_EQ(last_color("Figure"), Color::Hex(0xFF0000));
     EXPECT_EQ(last_color("Figure felt=123456"), Color::Hex(0x123456));
     EXPECT_EQ(last_color("Figure hat=Post"), Color::Hex(0x804020));
     EXPECT_EQ(last_color("Figure hat=none"), Color());
     EXPECT_EQ(last_color("slab 2 123456"), Color::Hex(0x123456));
     EXPECT_EQ(last_color("TallPost wood=wood*.5"), Color::Hex(0x201008));
-    EXPECT_EQ(FindModel(workshop.content, "TallPost ring 3 repeat 2 1 0 0 mirror")->pieces.at(0).primitives.size(), 24U);
+    EXPECT_EQ(FindModel(workshop.content, "TallPost ring 3 repeat 2 1 0 0 mirror")->pieces.at(0).primitives.size(),
+              24U);
 }
 
 TEST(Models, MistakesNameTheirLine) {
-    for (const auto& [line, problem] : std::initializer_list<std::pair<std::string, std::string>>{
-             {"box 1 2", "a number is missing"},
-             {"box 1 at 1 2 3 4", "\"4\" is not expected"},
-             {"box 1 ring 0", "a count"},
-             {"box 1 mauve", "no colour \"mauve\""},
-             {"Hatt", "no model or shape \"Hatt\""},
-             {"box in Head", "no bone \"Head\""},
-             {"Loop", "contains itself"}}) {
+    for (const auto& [line, problem] :
+         std::initializer_list<std::pair<std::string, std::string>>{{"box 1 2", "a number is missing"},
+                                                                    {"box 1 at 1 2 3 4", "\"4\" is not expected"},
+                                                                    {"box 1 ring 0", "a count"},
+                                                                    {"box 1 mauve", "no colour \"mauve\""},
+                                                                    {"Hatt", "no model or shape \"Hatt\""},
+                                                                    {"box in Head", "no bone \"Head\""},
+                                                                    {"Loop", "contains itself"}}) {
         const Workshop workshop("Thing:\n  MeshRenderer: {Model: " + line + "}");
         EXPECT_THAT(workshop.content.Problems(), ElementsAre(AllOf(HasSubstr("all.yaml:2"), HasSubstr(problem))));
     }
 }
 
 TEST(MeshRenderer, PartsFollowBonesThatAreMadeOrDeclared) {
-    Workshop workshop("Doll: {position: [10, 0, 0], children: [{name: Body, MeshRenderer: {Model: Figure}}, {name: ArmL}]}");
+    Workshop workshop(
+        "Doll: {position: [10, 0, 0], children: [{name: Body, MeshRenderer: {Model: Figure}}, {name: ArmL}]}");
     Object& doll = workshop.Create("Doll");
     EXPECT_THAT(doll.FindChild("Body/Chest/ArmR")->Position(), IsAt(Vec3(12, 4, 0)));
     EXPECT_THAT(doll.FindChild("ArmL")->Position(), IsAt(Vec3(8, 4, 0)));
@@ -150,13 +156,16 @@ TEST(View, AgreesWithItsProjectionAndLeavesOutWhatItCannotSee) {
     EXPECT_LT(pixel.y, 360);
     EXPECT_THAT(view.RayThrough(pixel).At(glm::distance(view.eye, point)), IsAt(point));
 
-    Workshop workshop("Row: {children: [{name: Post, each: [0, 200, -200], position: [0, 0, $it], MeshRenderer: {Model: Post}}]}");
+    Workshop workshop(
+        "Row: {children: [{name: Post, each: [0, 200, -200], position: [0, 0, $it], MeshRenderer: {Model: Post}}]}");
     workshop.Create("Row");
     EXPECT_EQ(workshop.Look(view).solids.size(), 1U);
 }
 
 TEST(ParticleSystem, AStreamTrailsBehindAndDiesAwayOnceStopped) {
-    Workshop workshop("Torch: {ParticleSystem: , children: [{name: Fire, ParticleSystem: {Emitters: [{Rate: 10, Life: .95, Trail: true}]}}]}");
+    Workshop workshop(
+        "Torch: {ParticleSystem: , children: [{name: Fire, ParticleSystem: {Emitters: [{Rate: 10, Life: .95, Trail: "
+        "true}]}}]}");
     Object& torch = workshop.Create("Torch");
     workshop.Step(150);
     torch.SetPosition({30, 0, 0});
