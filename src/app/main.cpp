@@ -15,6 +15,7 @@
 #include "desktop/window/gl_window.h"
 #include "desktop/window/system_clipboard.h"
 #include "desktop/window/window_events.h"
+#include "engine/ui/font.h"
 
 namespace holdout {
 namespace {
@@ -72,6 +73,8 @@ void Play(DesktopDevice& desktop, glm::ivec2 size) {
     device.clipboard = &clipboard;
     device.links = &browser;
     Game game(*content, device, FreshSeed(), desktop.Sink());
+    // A missing font ends the program here, with one line, instead of failing every text in turn.
+    game.GetApp().Get<Font>();
     WindowLoop(game, window).Run();
 }
 

@@ -140,5 +140,19 @@ TEST_F(WindowTest, ClicksAndTypingWorkAtAnySizeAndTheWindowShowsWhatAShotDraws) 
     EXPECT_EQ(game.Finish(), 0) << game.Errors();
 }
 
+TEST_F(WindowTest, AMissingDriverOrFontIsOneLineThatSaysWhatToInstall) {
+    folder.Write("no-fonts.conf", "<fontconfig/>");
+    const std::pair<std::string, std::string> cases[] = {
+        {"LIBGL_DRIVERS_PATH=" + folder.Path(), "libgl1-mesa-dri"},
+        {"FONTCONFIG_FILE=" + folder.PathOf("no-fonts.conf"), "fonts-roboto"},
+    };
+    for (const auto& [lack, package] : cases) {
+        Process game({folder.PathOf("holdout"), "--data-dir", folder.PathOf("saves")},
+                     {display, lack, "WAYLAND_DISPLAY", "SDL_VIDEODRIVER", "SDL_AUDIODRIVER=none", kIgnoreLeaks});
+        EXPECT_EQ(game.Finish(), 1) << lack;
+        EXPECT_THAT(game.Errors(), testing::ContainsRegex("holdout: [^\n]*install [^\n]*" + package + "[^\n]*\n$"));
+    }
+}
+
 }  // namespace
 }  // namespace holdout
