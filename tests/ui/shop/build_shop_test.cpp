@@ -65,7 +65,8 @@ TEST(BuildShop, BuysPlacesIsRefusedOnATakenSpotCancelsAndRemoves) {
 
 TEST(BuildShop, NoOrderOfBuyingCancellingAndReopeningChangesWhatThePlayerHas) {
     Builder game;
-    const std::array<std::string, 9> buttons{"ShopBt", "ShopBt", "BuyBarricade3", "BuyTurret2", "BuyBt", "BuyBt", "CancelBt", "RemoveBt", "CloseShopBt"};
+    const std::array<std::string, 9> buttons{"ShopBt", "ShopBt",   "BuyBarricade3", "BuyTurret2", "BuyBt",
+                                             "BuyBt",  "CancelBt", "RemoveBt",      "CloseShopBt"};
     Random random(5);
     int purchases = 0;
     for (int round = 0; round < 600; ++round) {
@@ -153,7 +154,8 @@ TEST(BuildShop, EveryEntryIsDescribedWithoutCutOffTextInEveryLanguage) {
                 for (ItemBuyScr& entry : game.GetWorld().All<ItemBuyScr>()) {
                     entry.SelectItem();
                     game.Step();
-                    EXPECT_EQ(FindTextFaults(game.GetApp()), std::vector<std::string>()) << language << entry.Self().Name();
+                    EXPECT_EQ(FindTextFaults(game.GetApp()), std::vector<std::string>())
+                        << language << entry.Self().Name();
                 }
             }
         }
@@ -167,7 +169,8 @@ TEST(Prices, GrowWithoutWrappingAndTurnMillionsIntoGems) {
     EXPECT_EQ(GrownPrice(hundred, 5, 2)[Resource::Coins], 1100);
     EXPECT_EQ(GrownPrice({}, 5, 0), Money());
     EXPECT_EQ(GrownPrice({}, 5, 2)[Resource::Coins], 11);
-    EXPECT_EQ(GrownPrice(Money::Of(Resource::Coins, 500000000), 5, 9)[Resource::Coins], std::numeric_limits<int>::max());
+    EXPECT_EQ(GrownPrice(Money::Of(Resource::Coins, 500000000), 5, 9)[Resource::Coins],
+              std::numeric_limits<int>::max());
     EXPECT_EQ(WithCoinsAsGems(Money::Of(Resource::Coins, 25000000)), (Money{{5000000, 0, 0, 0, 0, 200}}));
     EXPECT_EQ(DiscountedPrice({{15, 7}}, Item::Turret1, Head::Mechanic), (Money{{12, 5}}));
     EXPECT_EQ(PriceText(1500, PriceStyle::Tenths), "1.5K");

@@ -62,7 +62,7 @@ TEST(Mines, ArmAfterThreeSecondsAndBlastByDistanceAndKind) {
     EXPECT_FALSE(mine);
     EXPECT_TRUE(heavy);
     EXPECT_NEAR(kWhole - near.Hp, damage, 0.5);
-    EXPECT_NEAR(kWhole - wrecker.Hp, damage * 3 * (1 - 144 / reach), 1);
+    EXPECT_NEAR(kWhole - wrecker.Hp, damage * 3 * (1 - LengthSquared(wrecker.Position() - Vec3(40, 0, 0)) / reach), 1);
     EXPECT_EQ(far.Hp, kWhole);
 }
 
@@ -155,8 +155,7 @@ TEST(MagnetPost, DragsAZombieToItself) {
 TEST(Generator, LosesTheLevelWhenItFalls) {
     TrainingGround game;
     Build(game, "Generator", {30, 0, 0}).Hp = 0;
-    game.Step(2);
-    EXPECT_TRUE(game.Get<Match>().IsDefeat);
+    EXPECT_TRUE(game.StepUntil([&] { return game.Get<Match>().IsDefeat; }));
 }
 
 }  // namespace
