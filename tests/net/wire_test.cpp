@@ -71,7 +71,7 @@ TEST_F(Layout, ServesWritingAndReading) {
     const Bytes payload = Hex("01000000 0000803F 00000000 000000C0 00002041 02D0AF");
     EXPECT_EQ(Encode(Sighting{{{{1, 0, -2}, 10}}, "Я"}, log_), payload);
     EXPECT_EQ(Encode(Decode<Sighting>(payload, log_).value(), log_), payload);
-    EXPECT_EQ(Decode<Sighting>(Hex("00000000 0241D0"), log_).value().scout, "A?");
+    EXPECT_EQ(Decode<Sighting>(Hex("00000000 0241D0"), log_).value().scout, "A\uFFFD");
     EXPECT_EQ(Encode(Sighting{{}, std::string(36, 'a')}, log_), std::nullopt);
 }
 

@@ -1,11 +1,11 @@
 #include "game/foundation/uni_scrs.h"
 
 #include <fmt/format.h>
-#include <utf8.h>
 
 #include "engine/animation/animator.h"
 #include "engine/core/world.h"
 #include "engine/device/preferences.h"
+#include "engine/ui/rich_text.h"
 #include "game/foundation/string_tools.h"
 
 namespace holdout::UniScrs {
@@ -49,15 +49,13 @@ int GetGameObjectIndexByValue(int count, float value, float max_value) {
 std::string TruncateNickname(std::string_view nickname) {
     constexpr uint32_t kLastOfOneUnit = 0xFFFF;
     if (nickname.empty()) return "Player";
-    std::string whole;
-    utf8::replace_invalid(nickname.begin(), nickname.end(), std::back_inserter(whole), '?');
+    std::u32string kept;
     size_t units = 0;
-    for (auto next = whole.begin(); next != whole.end();) {
-        const auto character = next;
-        units += utf8::unchecked::next(next) > kLastOfOneUnit ? 2 : 1;
-        if (units > MAX_NICKNAME_LENGTH) return {whole.begin(), character};
+    for (char32_t character : DecodeUtf8(nickname)) {
+        units += character > kLastOfOneUnit ? 2 : 1;
+        if (units <= MAX_NICKNAME_LENGTH) kept += character;
     }
-    return whole;
+    return EncodeUtf8(kept);
 }
 
 void PlayerPrefsBoolSet(Preferences& preferences, std::string_view name, bool value) {

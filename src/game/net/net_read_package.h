@@ -23,7 +23,7 @@ public:
     Vec3 ReadVector3();
     /// A length byte and ASCII; every other byte becomes "?".
     std::string ReadString();
-    /// A length byte and UTF-8; what is not valid UTF-8 becomes "?".
+    /// A length byte and UTF-8; what is not valid UTF-8 becomes the replacement character.
     std::string ReadStringRu();
     /// A record, or none for an empty or nil one. The position stays just behind the record's length.
     std::optional<RoomSettings> ReadClass();

@@ -87,6 +87,10 @@ void Wire::Require(bool holds, const char* reason) const {
     if (reader_ && !holds) throw WireError(reason);
 }
 
+void Wire::RequireIndex(int index, int lowest, int count) const {
+    Require(index >= lowest && index < count, "an index lies outside its table");
+}
+
 void Wire::RequireRoomFor(int count) const {
     if (reader_) Require(count >= 0 && std::cmp_less_equal(count, reader_->Remaining()), "a count exceeds its bytes");
 }

@@ -71,6 +71,22 @@ public:
         value = static_cast<Enum>(number);
     }
 
+    /// An index of a table with `count` entries, in one byte.
+    template <class Index>
+    void ByteIndex(Index& index, int count) {
+        Byte(index);
+        RequireIndex(static_cast<int>(index), 0, count);
+    }
+
+    /// The same in four bytes. Where -1 stands for none, that is the `lowest`.
+    template <class Index>
+    void IntIndex(Index& index, int count, int lowest = 0) {
+        int number = static_cast<int>(index);
+        Int(number);
+        RequireIndex(number, lowest, count);
+        index = static_cast<Index>(number);
+    }
+
     /// A 32-bit count followed by the layout of each entry.
     template <class Entry>
     void List(std::vector<Entry>& entries) {
@@ -92,6 +108,7 @@ public:
 
 private:
     void RequireRoomFor(int count) const;
+    void RequireIndex(int index, int lowest, int count) const;
 
     NetWritePackage* writer_ = nullptr;
     NetReadPackage* reader_ = nullptr;

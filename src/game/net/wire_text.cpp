@@ -1,8 +1,6 @@
 #include "game/net/wire_text.h"
 
-#include <utf8.h>
-
-#include <iterator>
+#include "engine/ui/rich_text.h"
 
 namespace holdout {
 namespace {
@@ -16,9 +14,8 @@ char AsciiOrStandIn(std::uint32_t code) { return code < 0x80 ? static_cast<char>
 ByteView BytesOf(std::string_view text) { return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()}; }
 
 std::string ToAscii(std::string_view text) {
-    const std::string valid = Utf8Of(BytesOf(text));
     std::string ascii;
-    for (auto next = valid.begin(); next != valid.end();) ascii += AsciiOrStandIn(utf8::unchecked::next(next));
+    for (char32_t code : DecodeUtf8(text)) ascii += AsciiOrStandIn(code);
     return ascii;
 }
 
@@ -29,9 +26,7 @@ std::string AsciiOf(ByteView bytes) {
 }
 
 std::string Utf8Of(ByteView bytes) {
-    std::string text;
-    utf8::replace_invalid(bytes.begin(), bytes.end(), std::back_inserter(text), kStandIn);
-    return text;
+    return EncodeUtf8(DecodeUtf8(std::string(bytes.begin(), bytes.end())));
 }
 
 }  // namespace holdout

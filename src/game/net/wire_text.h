@@ -15,7 +15,7 @@ std::string ToAscii(std::string_view text);
 /// Received bytes as text, with "?" in place of each byte outside ASCII.
 std::string AsciiOf(ByteView bytes);
 
-/// Received bytes as text, with "?" in place of whatever is not valid UTF-8.
+/// Received bytes as text, with the replacement character in place of whatever is not valid UTF-8.
 std::string Utf8Of(ByteView bytes);
 
 }  // namespace holdout

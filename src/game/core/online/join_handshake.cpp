@@ -1,0 +1,67 @@
+#include "game/core/online/join_handshake.h"
+
+#include "game/core/general_scr.h"
+#include "game/core/travel.h"
+#include "game/foundation/scene_loader_wrapper.h"
+#include "game/net/event_settings.h"
+#include "game/net/game_data.h"
+#include "game/net/marvesk_network.h"
+#include "game/state/index/tag.h"
+#include "game/state/match.h"
+#include "game/state/outbox.h"
+
+namespace holdout {
+
+void JoinHandshake::SendRoomSettings(int player) const {
+    if (Get<Match>().IsHost()) Get<Outbox>().SendTo(player, RoomSettingsMessage{Get<GameData>().GameRoomSettings});
+}
+
+void JoinHandshake::GetAskRoom(const AskRoomMessage& /*question*/, int sender) const {
+    if (Get<SceneLoaderWrapper>().IsLevelLoading()) {
+        Get<GeneralScr>().After(kFrameTime, [this, sender] { GetAskRoom({}, sender); });
+        return;
+    }
+    if (!Get<Match>().InLevel()) return;
+    Get<Outbox>().SendTo(sender, SceneMessage{Get<Match>().Scene()});
+    Get<Log>().Info("Send Room To User");
+    if (HasHeroesEnough()) SendChangeClass(sender);
+}
+
+bool JoinHandshake::HasHeroesEnough() const {
+    constexpr int kSmallestEventHorde = 9;
+    const int heroes = WithTag(Tag::Heroes).Count();
+    const auto& event = Get<EventSettings>();
+    if (!event.IsEvent) {
+        const RoomSettings& options = Get<GameData>().GameRoomSettings;
+        return options.GameMode == GameModeType::ZombiesVsHumans && heroes >= options.MaxPlayers / 2;
+    }
+    if (!event.IsHeroSurvAuto) return heroes >= event.HeroesSurvChalangeCount();
+    return heroes * event.HeroSurvKoef() > std::max(Get<Match>().PlayersNumber - heroes, kSmallestEventHorde);
+}
+
+void JoinHandshake::SendChangeClass(int player) const { Get<Outbox>().SendTo(player, BeZombieMessage{}); }
+
+void JoinHandshake::GetRoomSettings(const RoomSettingsMessage& greeting, int sender) {
+    Get<GameData>().GameRoomSettings = greeting.settings;
+    SendAskRoom(sender);
+}
+
+void JoinHandshake::AskNewHost() {
+    const int host = Get<MarveskNetwork>().ServerUserID;
+    const auto& match = Get<Match>();
+    if (match.IsClient() && SceneName::IsLobby(match.Scene()) && host != MarveskNetwork::kNobody) SendAskRoom(host);
+}
+
+/// Once for each host, as a second answer would load the level a second time.
+void JoinHandshake::SendAskRoom(int host) {
+    if (std::exchange(asked_host_, host) != host) Get<Outbox>().SendTo(host, AskRoomMessage{});
+}
+
+void JoinHandshake::ReadBeZombie(const BeZombieMessage& /*order*/) const {
+    constexpr float kTimeToLoad = 2;
+    Get<GeneralScr>().After(kTimeToLoad, [this] {
+        if (Get<Match>().IsMultiplayer) Get<Controller>().BeZombie();
+    });
+}
+
+}  // namespace holdout
