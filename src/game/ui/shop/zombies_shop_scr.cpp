@@ -1,0 +1,82 @@
+#include "game/ui/shop/zombies_shop_scr.h"
+
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "game/net/game_data.h"
+#include "game/state/effects.h"
+#include "game/state/match.h"
+#include "game/state/progress.h"
+#include "game/ui/shop/zomb_spawn_scr.h"
+#include "game/ui/shop/zombie_buy_scr.h"
+#include "game/world/waves/zombie_respawn_system_scr.h"
+#include "game/world/zombies/zombies_scr.h"
+
+namespace holdout {
+
+void ZombiesShopScr::Describe(holdout::Description<ZombiesShopScr>& d) {
+    d.Base<TabbedShop>();
+    d.Field("SpawnPlaceObj", &ZombiesShopScr::SpawnPlaceObj);
+    d.Method("Buy", &ZombiesShopScr::Buy);
+}
+
+/// A tab with a second list shows that one in a hard room.
+void ZombiesShopScr::Start() {
+    if (!Get<GameData>().GameRoomSettings.IsHard) return;
+    for (Object* tab : ViewTabs->Children()) {
+        Object& lists = tab->Child(0);
+        if (lists.ChildCount() > 1) lists.ShowOnlyChild(1);
+    }
+}
+
+void ZombiesShopScr::Update() {
+    ShowTabs();
+    const ZombieBuyScr* selected = SelectedEntry();
+    for (const Object* child : EntriesOf(SelectedTabIndex).Children()) {
+        const auto& entry = child->Require<ZombieBuyScr>();
+        entry.SelectObj->SetActive(&entry == selected);
+    }
+    Description->Child(0).Require<Text>().Value = selected != nullptr ? selected->Summary() : "";
+    OkObj->SetActive(selected != nullptr);
+    OkObj->Require<Button>().Interactable = selected != nullptr && selected->IsAffordable();
+}
+
+ZombieBuyScr* ZombiesShopScr::SelectedEntry() const {
+    Object* selected = SelectedObject();
+    return selected != nullptr ? &selected->Require<ZombieBuyScr>() : nullptr;
+}
+
+bool ZombiesShopScr::IsScoutSelected() const {
+    const ZombieBuyScr* entry = SelectedEntry();
+    return entry != nullptr && entry->ItemIndex == ZombieBuyScr::kScout;
+}
+
+/// During a break only the scout is sold, which heads every list.
+bool ZombiesShopScr::CanBuy(const ZombieBuyScr& entry) const {
+    const auto& waves = Get<ZombRespSyst>().ZRS;
+    const bool must_wait = waves && waves->IsBreak() && entry.Self().SiblingIndex() != 0;
+    return !Get<Match>().HasEnded() && !must_wait && entry.IsAffordable();
+}
+
+void ZombiesShopScr::Buy() {
+    const ZombieBuyScr* entry = SelectedEntry();
+    if (entry == nullptr || !CanBuy(*entry)) return;
+    Object& body = Instantiate(entry->Template(), SpawnPlaceObj->DrawPosition(), kNoRotation);
+    auto& zombie = body.Require<ZombiesScr>();
+    zombie.IsHero = true;
+    zombie.NickName = Get<Progress>().NickName;
+    Get<Match>().HeroZombObj = body;
+    Pay(*entry);
+    DisableSelf();
+}
+
+void ZombiesShopScr::Pay(const ZombieBuyScr& entry) {
+    auto spend = [this](Resource resource, int amount, Effect effect) {
+        Get<Match>().Money.Add(resource, -amount);
+        const Object* stocks = Find("Resources");
+        if (amount > 0 && stocks != nullptr) Get<Effects>().ShowOnCanvas(effect, stocks->Child(static_cast<int>(resource)));
+    };
+    spend(Resource::Coins, entry.CostArray[ZombieBuyScr::kCoins], Effect::CoinsSpent);
+    spend(Resource::Gems, entry.CostArray[ZombieBuyScr::kGems], Effect::Gems);
+}
+
+}  // namespace holdout
