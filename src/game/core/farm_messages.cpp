@@ -1,5 +1,6 @@
 #include "game/core/farm_messages.h"
 
+#include "game/core/online/world_requests.h"
 #include "game/net/marvesk_network.h"
 #include "game/state/match.h"
 #include "game/state/outbox.h"
@@ -26,7 +27,7 @@ void FarmMessages::GetBuySheepFarm(const BuySheepMessage& request, int sender) c
     constexpr float kSecondsBetweenSales = 1;
     auto& match = Get<Match>();
     if (!match.IsServer) return;
-    if (match.timeToNextSheep > 0) return Get<Outbox>().SendTo(sender, AmountsMessage<21>{request.money});
+    if (match.timeToNextSheep > 0) return Get<WorldRequests>().SendItemReturn(request.money, sender);
     match.timeToNextSheep = kSecondsBetweenSales;
     ReleaseSheep(GetApp());
     Get<Sounds>().PlaySound2(Sound::Reward, Overlap::Never);

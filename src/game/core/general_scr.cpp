@@ -8,6 +8,10 @@
 #include "game/core/match_rules.h"
 #include "game/core/menu_scenes.h"
 #include "game/core/offers.h"
+#include "game/core/online/chat.h"
+#include "game/core/online/room_lifecycle.h"
+#include "game/core/online/roster.h"
+#include "game/core/online/world_requests.h"
 #include "game/core/room_rules.h"
 #include "game/core/scene_hook.h"
 #include "game/core/small_buttons.h"
@@ -42,7 +46,7 @@ void GeneralScr::Describe(Description<GeneralScr>& d) {
     d.Field("MaxTimer1", &GeneralScr::MaxTimer1);
     d.Method("TriggerCloudSave", &GeneralScr::TriggerCloudSave);
     AnswerFor<Progress, Match, WeaponTables>(d);
-    AnswerFor<Travel, RoomRules, ZombiePlayer, Offers, AdRewards, SmallButtons>(d);
+    AnswerFor<Travel, RoomLifecycle, RoomRules, ZombiePlayer, Offers, AdRewards, SmallButtons>(d);
 }
 
 void GeneralScr::Awake() {
@@ -61,6 +65,7 @@ void GeneralScr::Awake() {
 void GeneralScr::Start() {
     Get<AdRewards>().AwaitConsent();
     Get<StartUp>().Run();
+    Get<RoomLifecycle>().Start(*this);
     Get<Scenes>().OnLoaded.Subscribe(
         *this, [this](const std::string& scene, LoadMode) { Get<SceneHook>().OnSceneLoaded(scene); });
     Every(kSavePeriod, kSavePeriod, [this] { Get<MatchEnd>().BackUpGems(); });
@@ -101,16 +106,20 @@ void GeneralScr::BeZombie() { Get<ZombiePlayer>().BeZombie(); }
 
 void GeneralScr::DefeatDefence() { Get<MatchRules>().DefeatDefence(); }
 
-void GeneralScr::PlayerKick(int /*player*/) {}
+void GeneralScr::PlayerKick(int player) { Get<Roster>().PlayerKick(player); }
 
-void GeneralScr::CreateTextChat(Object* /*speaker*/, const std::string& /*text*/, const std::string& /*nickname*/) {}
+void GeneralScr::CreateTextChat(Object* speaker, const std::string& text, const std::string& nickname) {
+    Get<Chat>().CreateTextChat(speaker, text, nickname);
+}
 
-void GeneralScr::CreateSmile(Object& /*speaker*/, Smile /*smile*/) {}
+void GeneralScr::CreateSmile(Object& speaker, Smile smile) { Get<Chat>().CreateSmile(speaker, smile); }
 
-void GeneralScr::WriteToChat(const std::string& /*text*/) {}
+void GeneralScr::WriteToChat(const std::string& text) { Get<Chat>().WriteToChat(text); }
 
-void GeneralScr::SendSystemMessage(TextId /*text*/) {}
+void GeneralScr::SendSystemMessage(TextId text) { Get<Chat>().SendSystemMessage(text); }
 
-void GeneralScr::SendStatusRemoveBuild(const Object& /*building*/, int /*remover*/) {}
+void GeneralScr::SendStatusRemoveBuild(const Object& building, int remover) {
+    Get<WorldRequests>().SendStatusRemoveBuild(building, remover);
+}
 
 }  // namespace holdout

@@ -25,8 +25,6 @@ std::string AsciiOf(ByteView bytes) {
     return ascii;
 }
 
-std::string Utf8Of(ByteView bytes) {
-    return EncodeUtf8(DecodeUtf8(std::string(bytes.begin(), bytes.end())));
-}
+std::string Utf8Of(ByteView bytes) { return EncodeUtf8(DecodeUtf8(std::string(bytes.begin(), bytes.end()))); }
 
 }  // namespace holdout

@@ -1,18 +1,8 @@
 #include "game/state/messages.h"
 
+#include "game/state/index/weapon.h"
+
 namespace holdout {
-namespace {
-
-/// An index that travels in four bytes and must lie inside its table.
-template <class Enum>
-void WideIndex(Wire& wire, Enum& index, int count) {
-    int number = static_cast<int>(index);
-    wire.Int(number);
-    wire.Require(number >= 0 && number < count, "an index outside its table");
-    index = static_cast<Enum>(number);
-}
-
-}  // namespace
 
 void ShotMessage::Bullet::Layout(Wire& wire) {
     wire.Position(origin);
@@ -23,12 +13,12 @@ void ShotMessage::Bullet::Layout(Wire& wire) {
 void ShotMessage::Layout(Wire& wire) {
     int count = static_cast<int>(bullets.size());
     wire.Byte(count);
-    wire.Byte(weapon);
+    wire.ByteIndex(weapon, kWeaponCount);
     wire.Entries(bullets, count);
 }
 
 void PlaceItemMessage::Layout(Wire& wire) {
-    WideIndex(wire, item, kItemCount);
+    wire.IntIndex(item, kItemCount);
     wire.Position(position);
     wire.Float(yaw);
     wire.Ints(cost.amounts);
@@ -40,10 +30,11 @@ void WaveMessage::Layout(Wire& wire) {
     wire.Int(wave);
 }
 
-void SmileMessage::Layout(Wire& wire) { wire.Byte(smile); }
+void SmileMessage::Layout(Wire& wire) { wire.ByteIndex(smile, kSmileCount); }
 
 void SpellMessage::Layout(Wire& wire) {
     wire.Byte(spell);
+    wire.Require(IsTreeSpell(spell) || IsHeadSpell(spell), "a spell that does not exist");
     wire.Byte(level);
     wire.Require(level <= kMaxSpellLevel, "a spell level that does not exist");
     switch (spell) {
@@ -79,7 +70,7 @@ void RemovalSoundMessage::Layout(Wire& wire) { wire.Filler(1); }
 void CocoonMessage::Layout(Wire& wire) { wire.Position(position); }
 
 void ZombieSpellMessage::Layout(Wire& wire) {
-    WideIndex(wire, spell, kZombieSpellCount);
+    wire.IntIndex(spell, kZombieSpellCount);
     wire.Position(point);
 }
 
@@ -87,6 +78,6 @@ void HeroEventMessage::Layout(Wire& wire) { wire.Byte(kind); }
 
 void WaterDrawnMessage::Layout(Wire& wire) { wire.Int(amount); }
 
-void PetSpellMessage::Layout(Wire& wire) { wire.Byte(pet); }
+void PetSpellMessage::Layout(Wire& wire) { wire.ByteIndex(pet, kPetCount); }
 
 }  // namespace holdout

@@ -35,7 +35,8 @@ void Chat::CreateTextChat(Object* speaker, const std::string& text, const std::s
 }
 
 void Chat::CreateBubble(Object& speaker, const std::string& text) const {
-    auto& bubble = GetWorld().Instantiate(Get<Catalogue>().OtherObjects[Other::SpeechBubble]).Require<HeroTextChatScr>();
+    auto& bubble =
+        GetWorld().Instantiate(Get<Catalogue>().OtherObjects[Other::SpeechBubble]).Require<HeroTextChatScr>();
     bubble.ParentObj = speaker;
     bubble.Text = text;
 }
@@ -54,7 +55,8 @@ bool Chat::WriteToChat(const std::string& text) const {
 }
 
 void Chat::Announce(TextId what, const std::string& nickname) const {
-    if (WriteToChat(fmt::format("<color=blue>{}: {}'</color>", Get<Texts>().GetText(what), AsPlainText(nickname)))) Chime();
+    if (WriteToChat(fmt::format("<color=blue>{}: {}'</color>", Get<Texts>().GetText(what), AsPlainText(nickname))))
+        Chime();
 }
 
 void Chat::SendSystemMessage(TextId what) const {

@@ -1,5 +1,6 @@
 #include "game/core/online/dispatcher.h"
 
+#include "game/core/farm_messages.h"
 #include "game/core/online/chat.h"
 #include "game/core/online/farm_replication.h"
 #include "game/core/online/join_handshake.h"
@@ -92,8 +93,14 @@ constexpr Route kRoutes[] = {
     To<&JoinHandshake::GetRoomSettings>(Flow::FromHost, Gate::Anywhere),
     To<&JoinHandshake::GetAskRoom>(Flow::ToHost, Gate::Anywhere),
     To<&WorldRequests::GetStatusRemoveBuild>(Flow::FromHost, Gate::Level),
+    To<&FarmMessages::GetGrabFarm>(Flow::ToHost, Gate::Level),
+    To<&FarmMessages::GetGrabFarmFromServer>(Flow::FromHost, Gate::Level),
+    To<&FarmMessages::GetDropWater>(Flow::ToHost, Gate::Level),
+    To<&FarmMessages::GetDropWaterFromServer>(Flow::FromHost, Gate::Level),
     To<&FarmReplication::GetSheeps>(Flow::FromHost, Gate::Level),
     To<&FarmReplication::GetFarm>(Flow::FromHost, Gate::Farm),
+    To<&FarmMessages::GetTakeWaterFarm>(Flow::FromAnyone, Gate::Level),
+    To<&FarmMessages::GetBuySheepFarm>(Flow::ToHost, Gate::Level),
     To<&MatchReports::GetMoney>(Flow::FromAnyone, Gate::Level),
     To<&WorldRequests::GetRIP_ResurrectRequest>(Flow::ToHost, Gate::Level),
     To<&WorldRequests::GetRIP_ResurrectRequestApproval>(Flow::FromHost, Gate::Level),
@@ -105,10 +112,14 @@ static_assert(std::ranges::adjacent_find(kRoutes, std::greater_equal(), &Route::
 
 bool IsOpen(Gate gate, std::string_view scene) {
     switch (gate) {
-        case Gate::Level: return SceneName::IsLevel(scene);
-        case Gate::Farm: return Contains(scene, SceneName::kFarm);
-        case Gate::LevelOrLobby: return SceneName::IsLevel(scene) || SceneName::IsLobby(scene);
-        case Gate::Anywhere: break;
+        case Gate::Level:
+            return SceneName::IsLevel(scene);
+        case Gate::Farm:
+            return Contains(scene, SceneName::kFarm);
+        case Gate::LevelOrLobby:
+            return SceneName::IsLevel(scene) || SceneName::IsLobby(scene);
+        case Gate::Anywhere:
+            break;
     }
     return true;
 }

@@ -6,22 +6,25 @@
 #include "game/state/index/tag.h"
 #include "game/state/match.h"
 #include "game/state/outbox.h"
+#include "game/world/farm/sheep_scr.h"
+#include "game/world/farm/zomb_farm_spawn_scr.h"
 
 namespace holdout {
 
 void FarmReplication::SendSheeps() const {
     SheepSnapshot snapshot;
-    for (const Object& sheep : WithTag(Tag::Sheeps)) {
-        snapshot.entries.push_back({ObjectIdOf(sheep), sheep.Require<Replicated<SheepState>>().Report()});
+    for (const SheepScr& sheep : All<SheepScr>()) {
+        snapshot.entries.push_back(
+            {ObjectIdOf(sheep.Self()), sheep.Position(), sheep.Self().EulerAngles().y, sheep.IsWalking});
     }
     Get<Outbox>().Send(std::move(snapshot));
 }
 
 void FarmReplication::SendFarm() const {
-    const auto& match = Get<Match>();
-    if (!SceneName::IsFarm(match.Scene())) return;
-    const auto* spawner = All<Replicated<FarmWaveState>>().First();
-    Get<Outbox>().Send(FarmSnapshot{match.Money[Resource::Water], spawner != nullptr ? spawner->Report() : FarmWaveState()});
+    if (const auto* spawner = All<ZombFarmSpawnScr>().First()) {
+        Get<Outbox>().Send(
+            FarmSnapshot{Get<Match>().Money[Resource::Water], spawner->IsWave, spawner->GetZombsCount()});
+    }
 }
 
 void FarmReplication::GetSheeps(const SheepSnapshot& snapshot) const {
@@ -29,16 +32,19 @@ void FarmReplication::GetSheeps(const SheepSnapshot& snapshot) const {
     RollCall roll(GetWorld(), Tag::Sheeps);
     for (const SheepSnapshot::Entry& entry : snapshot.entries) {
         if (Object* copy = roll.Claim(entry.id)) {
-            copy->Require<Replicated<SheepState>>().Follow(entry.state);
+            auto& sheep = copy->Require<SheepScr>();
+            sheep.Accept(*copy, entry.position);
+            sheep.TargetDir = entry.yaw;
+            sheep.IsWalking = entry.is_walking;
         } else {
-            roll.Enrol(GetWorld().Instantiate(original, entry.state.position, kNoRotation), entry.id);
+            roll.Enrol(GetWorld().Instantiate(original, entry.position, kNoRotation), entry.id);
         }
     }
     for (Object* gone : roll.Unclaimed()) GetWorld().Destroy(*gone);
 }
 
 void FarmReplication::GetFarm(const FarmSnapshot& snapshot) const {
-    if (auto* spawner = All<Replicated<FarmWaveState>>().First()) spawner->Follow(snapshot.wave);
+    if (auto* spawner = All<ZombFarmSpawnScr>().First()) spawner->FollowHost(snapshot.is_wave, snapshot.zombies);
     Get<Match>().Money[Resource::Water] = snapshot.water;
 }
 

@@ -50,7 +50,8 @@ void Infection::InfectionCheck() const {
         const auto device = match.PlayersGUIDict.find(hero.ClientID);
         const bool is_infected =
             device != match.PlayersGUIDict.end() && std::ranges::count(match.InfectionList, device->second) > 0;
-        if (hero.IsClient && (is_infected || hero.Wears(Head::Owl))) Get<JoinHandshake>().SendChangeClass(hero.ClientID);
+        if (hero.IsClient && (is_infected || hero.Wears(Head::Owl)))
+            Get<JoinHandshake>().SendChangeClass(hero.ClientID);
     }
 }
 

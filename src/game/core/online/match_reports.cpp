@@ -1,6 +1,5 @@
 #include "game/core/online/match_reports.h"
 
-#include "game/core/online/replicas.h"
 #include "game/state/effects.h"
 #include "game/state/match.h"
 #include "game/state/sounds.h"

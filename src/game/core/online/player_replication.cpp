@@ -66,15 +66,17 @@ void PlayerReplication::SendOwnZombie() const {
     const auto& zombie = Get<Match>().HeroZombObj->Require<ZombiesScr>();
     const std::optional<Dop> kind = Get<Catalogue>().ZombieKindOf(zombie.Self());
     if (!kind) return;
-    Get<Outbox>().Send(PlayerSnapshot{
-        .kind = Kind::Zombie,
-        .zombie = {*kind, PoseOf(zombie), Get<Progress>().NickName, zombie.IsVisible, zombie.MaxHpFake, zombie.HpFake}});
+    Get<Outbox>().Send(PlayerSnapshot{.kind = Kind::Zombie,
+                                      .zombie = {*kind, PoseOf(zombie), Get<Progress>().NickName, zombie.IsVisible,
+                                                 zombie.MaxHpFake, zombie.HpFake}});
 }
 
 void PlayerReplication::GetHero(const PlayerSnapshot& snapshot, int sender) const {
     switch (snapshot.kind) {
-        case Kind::Hero: return FollowHero(snapshot.hero, sender);
-        case Kind::Zombie: return FollowZombie(snapshot.zombie, sender);
+        case Kind::Hero:
+            return FollowHero(snapshot.hero, sender);
+        case Kind::Zombie:
+            return FollowZombie(snapshot.zombie, sender);
         case Kind::NoHero:
             if (HeroScr* hero = HeroOfPlayer(GetWorld(), sender)) GetWorld().Destroy(hero->Self());
             return;

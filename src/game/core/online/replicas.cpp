@@ -45,13 +45,6 @@ std::vector<Object*> RollCall::Unclaimed() const {
 
 std::string ShownNickname(std::string_view received) { return AsPlainText(UniScrs::TruncateNickname(received)); }
 
-ZombiesScr* ZombieOfPlayer(World& world, int player) {
-    for (ZombiesScr& zombie : world.All<ZombiesScr>()) {
-        if (zombie.IsClient && zombie.ClientID == player) return &zombie;
-    }
-    return nullptr;
-}
-
 ZombiesScr& CreateZombieCopy(World& world, const Object* original, Vec3 position) {
     Object& copy = world.Instantiate(original, position, kNoRotation);
     copy.Require<Rigidbody>().IsKinematic = true;

@@ -42,8 +42,6 @@ private:
 /// A nickname from another device, fit to be shown among the game's own markup.
 std::string ShownNickname(std::string_view received);
 
-/// The copy of that player's zombie, or null.
-ZombiesScr* ZombieOfPlayer(World& world, int player);
 /// A zombie that only follows snapshots.
 ZombiesScr& CreateZombieCopy(World& world, const Object* original, Vec3 position);
 ZombiePose PoseOf(const ZombiesScr& zombie);

@@ -30,7 +30,7 @@ RoomSettings OptionsOf(const Room& room) { return JsonHelper::Deserialize(room.G
 }  // namespace
 
 void RoomLifecycle::Describe(Description<RoomLifecycle>& d) {
-    d.Method("CancelConnecting", &RoomLifecycle::CancelConnecting);
+    d.Method("LeaveOnlineMenus", &RoomLifecycle::LeaveOnlineMenus);
 }
 
 void RoomLifecycle::Start(Component& controller) const {
@@ -57,7 +57,7 @@ void RoomLifecycle::Listen(Component& controller) const {
     network.OnPhoDisconnected.Subscribe(controller, [this] { OnDisconnected(); });
 }
 
-void RoomLifecycle::CancelConnecting() const {
+void RoomLifecycle::LeaveOnlineMenus() const {
     Get<Travel>().CloseNetWindows();
     if (Get<Match>().Scene() != SceneName::kTitle) Get<Travel>().GoToLevel(std::string(SceneName::kTitle));
 }
@@ -107,7 +107,7 @@ void RoomLifecycle::OnChangeServerToMe() const {
     if (match.IsFarm) return Get<Travel>().Surrend();
     match.IsServer = true;
     Get<WorldReplication>().TakeOver();
-    //LEVELS
+    // LEVELS
 }
 
 void RoomLifecycle::OnDisconnected() const {

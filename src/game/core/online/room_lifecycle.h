@@ -19,7 +19,7 @@ public:
     void Start(Component& controller) const;
 
     /// Gives up connecting or joining, and returns to the title screen.
-    void CancelConnecting() const;
+    void LeaveOnlineMenus() const;
 
     static void Describe(Description<RoomLifecycle>& d);
 

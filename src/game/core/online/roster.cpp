@@ -65,7 +65,8 @@ void Roster::PlayerKick(int player) const {
     if (!match.IsHost()) return;
     Get<Outbox>().SendTo(player, KickMessage{KickMessage::Reason::ByHost});
     const auto known = match.PlayersGUIDict.find(player);
-    if (known != match.PlayersGUIDict.end() && !IsBarred(match, known->second)) match.BlackList.push_back(known->second);
+    if (known != match.PlayersGUIDict.end() && !IsBarred(match, known->second))
+        match.BlackList.push_back(known->second);
 }
 
 void Roster::OnPlayerKick(const KickMessage& /*order*/) const {

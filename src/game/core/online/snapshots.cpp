@@ -1,8 +1,8 @@
 #include "game/core/online/snapshots.h"
 
 #include "game/state/catalogue.h"
-#include "game/state/index/weapon.h"
 #include "game/state/index/tag.h"
+#include "game/state/index/weapon.h"
 
 namespace holdout {
 namespace {
@@ -67,7 +67,8 @@ void ZombiesSnapshot::Entry::Layout(Wire& wire) {
 }
 
 bool ZombiesSnapshot::IsKnownTo(const Catalogue& catalogue) const {
-    return std::ranges::all_of(entries, [&](auto& entry) { return IsTagged(catalogue.DopObjects[entry.kind], Tag::Zombies); });
+    return std::ranges::all_of(entries,
+                               [&](auto& entry) { return IsTagged(catalogue.DopObjects[entry.kind], Tag::Zombies); });
 }
 
 void ItemsSnapshot::Entry::Layout(Wire& wire) {
@@ -80,13 +81,14 @@ void ItemsSnapshot::Entry::Layout(Wire& wire) {
     wire.Flag(is_plot);
     if (!is_plot) return;
     if (!plot) plot.emplace();
-    wire.Float(plot->GrowTimeCur);
-    wire.Flag(plot->IsReady);
-    wire.Flag(plot->IsHasWater);
+    wire.Float(plot->grown_seconds);
+    wire.Flag(plot->is_ready);
+    wire.Flag(plot->has_water);
 }
 
 bool ItemsSnapshot::IsKnownTo(const Catalogue& catalogue) const {
-    return std::ranges::all_of(entries, [&](auto& entry) { return IsTagged(catalogue.ItemsToPlace[entry.kind], Tag::Items); });
+    return std::ranges::all_of(entries,
+                               [&](auto& entry) { return IsTagged(catalogue.ItemsToPlace[entry.kind], Tag::Items); });
 }
 
 void NickSnapshot::Layout(Wire& wire) {
@@ -102,15 +104,15 @@ void CocoonsSnapshot::Entry::Layout(Wire& wire) {
 
 void SheepSnapshot::Entry::Layout(Wire& wire) {
     wire.Int(id);
-    wire.Position(state.position);
-    wire.Float(state.yaw);
-    wire.Flag(state.IsWalking);
+    wire.Position(position);
+    wire.Float(yaw);
+    wire.Flag(is_walking);
 }
 
 void FarmSnapshot::Layout(Wire& wire) {
     wire.Int(water);
-    wire.Flag(wave.IsWave);
-    wire.Int(wave.zombies);
+    wire.Flag(is_wave);
+    wire.Int(zombies);
 }
 
 }  // namespace holdout

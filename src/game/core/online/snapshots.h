@@ -13,7 +13,6 @@
 #include "game/state/index/hero_kind.h"
 #include "game/state/index/item.h"
 #include "game/state/index/pet.h"
-#include "game/state/replicated.h"
 
 namespace holdout {
 
@@ -93,13 +92,19 @@ struct ZombiesSnapshot {
 };
 
 struct ItemsSnapshot {
+    struct Plot {
+        float grown_seconds = 0;
+        bool is_ready = false;
+        bool has_water = false;
+    };
+
     struct Entry {
         int id = 0;
         Item kind{};
         Vec3 position{0};
         float yaw = 0;
         float hp = 0;
-        std::optional<PlotState> plot;
+        std::optional<Plot> plot;
 
         void Layout(Wire& wire);
     };
@@ -138,7 +143,9 @@ struct CocoonsSnapshot {
 struct SheepSnapshot {
     struct Entry {
         int id = 0;
-        SheepState state;
+        Vec3 position{0};
+        float yaw = 0;
+        bool is_walking = false;
 
         void Layout(Wire& wire);
     };
@@ -152,7 +159,8 @@ struct SheepSnapshot {
 struct FarmSnapshot {
     static constexpr int kCase = 31;
     int water = 0;
-    FarmWaveState wave;
+    bool is_wave = false;
+    int zombies = 0;
 
     void Layout(Wire& wire);
 };

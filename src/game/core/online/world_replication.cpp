@@ -8,7 +8,9 @@
 #include "game/state/match.h"
 #include "game/state/outbox.h"
 #include "game/state/sounds.h"
+#include "game/world/farm/farm_scr.h"
 #include "game/world/items/cocon_scr.h"
+#include "game/world/items/construction.h"
 #include "game/world/items/item_scr.h"
 #include "game/world/zombies/zombies_scr.h"
 
@@ -22,9 +24,9 @@ void FollowZombie(ZombiesScr& copy, const ZombiesSnapshot::Entry& entry) {
     copy.Dmg = entry.damage;
 }
 
-void FollowPlot(Object& item, const std::optional<PlotState>& state) {
-    auto* plot = item.GetComponent<Replicated<PlotState>>();
-    if (plot != nullptr && state) plot->Follow(*state);
+void FollowPlot(Object& item, const std::optional<ItemsSnapshot::Plot>& state) {
+    auto* plot = item.GetComponent<FarmScr>();
+    if (plot != nullptr && state) plot->FollowHost(state->is_ready, state->has_water, state->grown_seconds);
 }
 
 }  // namespace
@@ -34,7 +36,8 @@ void WorldReplication::SendZombies() const {
     for (const ZombiesScr& zombie : All<ZombiesScr>()) {
         const std::optional<Dop> kind = Get<Catalogue>().ZombieKindOf(zombie.Self());
         if (zombie.IsHero || !kind) continue;
-        snapshot.entries.push_back({ObjectIdOf(zombie.Self()), *kind, PoseOf(zombie), zombie.MaxHp, zombie.Hp, zombie.Dmg});
+        snapshot.entries.push_back(
+            {ObjectIdOf(zombie.Self()), *kind, PoseOf(zombie), zombie.MaxHp, zombie.Hp, zombie.Dmg});
     }
     Get<Outbox>().Send(std::move(snapshot));
 }
@@ -46,7 +49,9 @@ void WorldReplication::SendItems() const {
         const std::optional<Item> kind = Get<Catalogue>().ItemKindOf(object);
         if (!kind) continue;
         snapshot.entries.push_back({ObjectIdOf(object), *kind, object.Position(), object.EulerAngles().y, item.Hp});
-        if (const auto* plot = object.GetComponent<Replicated<PlotState>>()) snapshot.entries.back().plot = plot->Report();
+        if (const auto* plot = object.GetComponent<FarmScr>()) {
+            snapshot.entries.back().plot = {plot->GrowTimeCur, plot->IsReady, plot->IsHasWater};
+        }
     }
     Get<Outbox>().Send(std::move(snapshot));
 }
@@ -81,7 +86,7 @@ void WorldReplication::GetItems(const ItemsSnapshot& snapshot) const {
         if (Object* copy = roll.Claim(entry.id)) {
             FollowItem(*copy, entry);
         } else if (const Object& item = roll.Enrol(CreateItem(entry), entry.id); ++created <= kMostMarked) {
-            MarkArrival(item);
+            MarkNewItem(GetApp(), item, Overlap::Never);
         }
     }
     for (Object* gone : roll.Unclaimed()) gone->Require<ItemScr>().Hp = 0;
@@ -101,12 +106,6 @@ Object& WorldReplication::CreateItem(const ItemsSnapshot::Entry& entry) const {
     Object& item = GetWorld().Instantiate(original, entry.position, ItemRotation(original, entry.yaw));
     FollowPlot(item, entry.plot);
     return item;
-}
-
-void WorldReplication::MarkArrival(const Object& item) const {
-    constexpr float kPuffHeight = 2;
-    Get<Effects>().ShowAbove(Effect::Puff, item, kPuffHeight);
-    Get<Sounds>().PlaySound2(Sound::ItemPlaced, Overlap::Never);
 }
 
 void WorldReplication::GetCocons(const CocoonsSnapshot& snapshot) const {

@@ -22,9 +22,6 @@ public:
     /// Makes the copies this device's own, when it has become the host.
     void TakeOver() const;
 
-    /// The puff and the thud of a new item.
-    void MarkArrival(const Object& item) const;
-
 private:
     void FollowItem(Object& item, const ItemsSnapshot::Entry& entry) const;
     Object& CreateItem(const ItemsSnapshot::Entry& entry) const;

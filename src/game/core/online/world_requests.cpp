@@ -5,7 +5,6 @@
 #include "game/core/online/chat.h"
 #include "game/core/online/replicas.h"
 #include "game/core/online/replication.h"
-#include "game/core/online/world_replication.h"
 #include "game/net/event_settings.h"
 #include "game/net/game_data.h"
 #include "game/net/marvesk_network.h"
@@ -21,6 +20,7 @@
 #include "game/world/heroes/hero_scr.h"
 #include "game/world/heroes/rip_script.h"
 #include "game/world/items/cocon_scr.h"
+#include "game/world/items/construction.h"
 #include "game/world/items/item_scr.h"
 #include "game/world/zombies/zombies_scr.h"
 
@@ -47,7 +47,7 @@ bool WorldRequests::Place(const PlaceItemMessage& request, int sender) const {
     if (original == nullptr || !original->HasTag(Tag::Items) || RefusesOverLimit(sender)) return false;
     const Quat rotation = ItemRotation(*original, request.yaw);
     if (!CanPlaceItem(*original, request.position, rotation)) return false;
-    Get<WorldReplication>().MarkArrival(GetWorld().Instantiate(original, request.position, rotation));
+    BuildItem(GetApp(), request.item, request.position, rotation, Overlap::Never);
     Get<GeneralScr>().After(kSnapshotDelay, [this] { Get<Replication>().SendItemsNow(); });
     return true;
 }
@@ -64,8 +64,8 @@ bool WorldRequests::RefusesOverLimit(int sender) const {
 bool WorldRequests::CanPlaceItem(const Object& original, Vec3 position, Quat rotation) const {
     const Collider* solid = SolidColliderOf(original);
     if (solid == nullptr) return true;
-    const Vec3 half_extents = solid->WorldBounds().Size() / 2.0F;
-    return Get<Physics>().OverlapBox(position, half_extents, rotation, LayerMask::Of(Layer::ItemsL)).empty();
+    const Vec3 half_extents = solid->WorldBounds().size / 2.0F;
+    return Get<Physics>().OverlapBox(position, half_extents, rotation, LayerMask::Of({Layer::ItemsL})).empty();
 }
 
 void WorldRequests::SendItemReturn(const Money& refund, int player) const {
@@ -82,11 +82,7 @@ void WorldRequests::GetItemReturn(const RefundMessage& refund) const {
 void WorldRequests::GetBuildRemove(const RemoveBuildingMessage& request, int sender) const {
     if (!Get<GameData>().GameRoomSettings.IsPlayersCanDestroyBuilds) return;
     Object* building = FindByObjectId(GetWorld(), Tag::Items, request.object_id);
-    if (building == nullptr) return;
-    building->Require<ItemScr>().Hp = 0;
-    GetSoundDestroyItem({});
-    Get<Outbox>().SendSoundDestroyItem();
-    SendStatusRemoveBuild(*building, sender);
+    if (building != nullptr) TearDown(building->Require<ItemScr>(), sender);
 }
 
 void WorldRequests::GetSoundDestroyItem(const RemovalSoundMessage& /*message*/) const {

@@ -78,8 +78,10 @@ void PauseWindowScr::ShowMatchFacts() {
     if (waves != nullptr) CurrWaveTxObj->Value = fmt::format("{} {}", texts.GetText(TextId::Wave), waves->CurrentWave);
 
     const auto& game_data = Get<GameData>();
-    const float factor = CalculateSettings::TotalReward(game_data.GameRoomSettings, game_data, Get<Match>().IsMultiplayer);
-    DifficultyTx->Value = fmt::format("{} {}x<sprite=5>", texts.GetText(TextId::Difficulty), FormatNumber(factor, "0.#"));
+    const float factor =
+        CalculateSettings::TotalReward(game_data.GameRoomSettings, game_data, Get<Match>().IsMultiplayer);
+    DifficultyTx->Value =
+        fmt::format("{} {}x<sprite=5>", texts.GetText(TextId::Difficulty), FormatNumber(factor, "0.#"));
     const bool has_options = !SceneName::IsFarm(Get<Match>().Scene());
     DifficultyTx->Self().SetActive(has_options);
     SettingsBt->SetActive(has_options);

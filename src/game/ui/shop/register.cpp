@@ -5,9 +5,15 @@
 #include "game/ui/shop/item_buy_scr.h"
 #include "game/ui/shop/open_shop_scr.h"
 #include "game/ui/shop/shop_scr.h"
+#include "game/ui/shop/zomb_spawn_scr.h"
+#include "game/ui/shop/zombie_buy_scr.h"
+#include "game/ui/shop/zombies_shop_scr.h"
 
 namespace holdout {
 
-void RegisterShop(Registry& registry) { registry.Add<ShopScr, ItemBuyScr, InGameWeaponsShopScr, OpenShopScr>(); }
+void RegisterShop(Registry& registry) {
+    registry.Add<ShopScr, ItemBuyScr, InGameWeaponsShopScr, OpenShopScr, ZombiesShopScr, ZombieBuyScr, ZombSpawnScr,
+                 SpawnScr>();
+}
 
 }  // namespace holdout

@@ -1,9 +1,7 @@
 #include "game/ui/shop/shop_scr.h"
 
 #include "engine/device/preferences.h"
-#include "engine/ui/button.h"
 #include "engine/ui/image.h"
-#include "engine/ui/text.h"
 #include "game/foundation/uni_scrs.h"
 #include "game/net/game_data.h"
 #include "game/state/catalogue.h"
@@ -40,24 +38,15 @@ std::vector<ItemBuyScr*> EntriesUnder(const Object& parent) {
 }  // namespace
 
 void ShopScr::Describe(holdout::Description<ShopScr>& d) {
-    d.Field("ViewTabs", &ShopScr::ViewTabs);
-    d.Field("Buttons", &ShopScr::Buttons);
-    d.Field("Description", &ShopScr::Description);
-    d.Field("OkObj", &ShopScr::OkObj);
+    d.Base<TabbedShop>();
     d.Field("DestroyBt", &ShopScr::DestroyBt);
     d.Field("BuildButtons", &ShopScr::BuildButtons);
     d.Field("favoritesTextObj", &ShopScr::favoritesTextObj);
     d.Field("RocketTurretBuy", &ShopScr::RocketTurretBuy);
     d.Field("FactoriesBuyWoSawmill", &ShopScr::FactoriesBuyWoSawmill);
     d.Field("DopSprites", &ShopScr::DopSprites);
-    d.Field("DefaultColor", &ShopScr::DefaultColor);
-    d.Field("SelectColor", &ShopScr::SelectColor);
-    d.Field("SelectedTabIndex", &ShopScr::SelectedTabIndex);
-    d.Field("SelelectedItemsIndexes", &ShopScr::SelelectedItemsIndexes);
-    d.Method("SelectTab", &ShopScr::SelectTab);
     d.Method("Buy", &ShopScr::Buy);
     d.Method("Destroy", &ShopScr::TakeRemover);
-    d.Method("DisableSelf", &ShopScr::DisableSelf);
 }
 
 void ShopScr::Start() {
@@ -121,25 +110,10 @@ void ShopScr::Update() {
     ShowSelection();
 }
 
-void ShopScr::ShowTabs() {
-    for (int tab = 0; tab < kTabCount; ++tab) {
-        ViewTabs->Child(tab).SetActive(tab == SelectedTabIndex);
-        Object& button = Buttons->Child(tab);
-        const Color tint = tab == SelectedTabIndex ? SelectColor : DefaultColor;
-        button.Require<Image>().Color = tint;
-        button.Child(0).Require<Image>().Color = tint;
-    }
-}
-
 void ShopScr::ShowSelection() {
     const ItemBuyScr* selected = SelectedEntry();
-    for (Object* child : EntriesOf(SelectedTabIndex).Children()) {
-        const auto& entry = child->Require<ItemBuyScr>();
-        entry.SelectObj->SetActive(&entry == selected);
-    }
-    Description->Child(0).Require<Text>().Value = selected != nullptr ? DescribeEntry(*selected) : "";
-    OkObj->SetActive(selected != nullptr);
-    OkObj->Require<Button>().Interactable = selected != nullptr && CanBuy(*selected);
+    MarkEntry(selected);
+    ShowOffer(selected != nullptr ? DescribeEntry(*selected) : "", selected != nullptr && CanBuy(*selected));
 }
 
 void ShopScr::MarkOwnedWeapons() {
@@ -150,16 +124,7 @@ void ShopScr::MarkOwnedWeapons() {
     }
 }
 
-void ShopScr::SelectTab(int index) {
-    SelelectedItemsIndexes.at(index) = kNothing;
-    SelectedTabIndex = index;
-}
-
-ItemBuyScr* ShopScr::SelectedEntry() const {
-    const int selected = SelelectedItemsIndexes.at(SelectedTabIndex);
-    Object& entries = EntriesOf(SelectedTabIndex);
-    return selected >= 0 && selected < entries.ChildCount() ? &entries.Child(selected).Require<ItemBuyScr>() : nullptr;
-}
+ItemBuyScr* ShopScr::SelectedEntry() const { return Selected<ItemBuyScr>(); }
 
 bool ShopScr::IsOpenForBusiness() const {
     const HeroScr* hero = LocalHero(*this);
@@ -237,7 +202,7 @@ void ShopScr::ToggleFavorite(ItemBuyScr& entry) {
     for (ItemBuyScr* copy : EntriesUnder(EntriesOf(kFavorites))) {
         if (copy->ItemIndex == entry.ItemIndex) Destroy(copy->Self());
     }
-    SelelectedItemsIndexes[kFavorites] = kNothing;
+    Deselect(kFavorites);
 }
 
 }  // namespace holdout

@@ -1,6 +1,8 @@
 #include "game/ui/shop/tabbed_shop.h"
 
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
 
 namespace holdout {
 
@@ -24,14 +26,14 @@ void TabbedShop::SelectTab(int index) {
     SelectItem(kNothing);
 }
 
-void TabbedShop::SelectItem(int index) {
+int& TabbedShop::SelectionOf(int tab) {
     SelelectedItemsIndexes.resize(ViewTabs->Children().size(), kNothing);
-    SelelectedItemsIndexes.at(SelectedTabIndex) = index;
+    return SelelectedItemsIndexes.at(tab);
 }
 
 Object& TabbedShop::EntriesOf(int tab) const {
     Object& lists = ViewTabs->Child(tab).Child(0);
-    return lists.Child(lists.Child(0).IsActiveSelf() ? 0 : 1);
+    return lists.Child(lists.Child(0).IsActiveSelf() ? 0 : lists.ChildCount() - 1);
 }
 
 Object* TabbedShop::SelectedObject() const {
@@ -46,8 +48,15 @@ void TabbedShop::ShowTabs() {
         const bool is_open = tab == SelectedTabIndex;
         ViewTabs->Child(tab).SetActive(is_open);
         Object& button = Buttons->Child(tab);
-        for (Object* piece : {&button, &button.Child(0)}) piece->Require<Image>().Color = is_open ? SelectColor : DefaultColor;
+        for (Object* piece : {&button, &button.Child(0)})
+            piece->Require<Image>().Color = is_open ? SelectColor : DefaultColor;
     }
+}
+
+void TabbedShop::ShowOffer(std::string description, bool can_buy) {
+    Description->Child(0).Require<Text>().Value = std::move(description);
+    OkObj->SetActive(SelectedObject() != nullptr);
+    OkObj->Require<Button>().Interactable = can_buy;
 }
 
 }  // namespace holdout

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -24,16 +25,36 @@ public:
 
     /// Opens a tab with nothing selected.
     void SelectTab(int index);
-    void SelectItem(int index);
+    void SelectItem(int index) { SelectionOf(SelectedTabIndex) = index; }
     void DisableSelf() { Self().SetActive(false); }
 
 protected:
     /// The list of a tab that is shown; its children are the entries.
     Object& EntriesOf(int tab) const;
+    void Deselect(int tab) { SelectionOf(tab) = kNothing; }
     /// The selected entry of the open tab, or null.
-    Object* SelectedObject() const;
+    template <class Entry>
+    Entry* Selected() const {
+        Object* selected = SelectedObject();
+        return selected != nullptr ? &selected->Require<Entry>() : nullptr;
+    }
+
     /// Shows the open tab alone, and tints the buttons.
     void ShowTabs();
+    /// Shows the `SelectObj` of this entry of the open tab, and of no other.
+    template <class Entry>
+    void MarkEntry(const Entry* selected) {
+        for (const Object* child : EntriesOf(SelectedTabIndex).Children()) {
+            const auto& entry = child->Require<Entry>();
+            entry.SelectObj->SetActive(&entry == selected);
+        }
+    }
+    /// Describes the selected entry and offers the buy button, which is hidden while nothing is selected.
+    void ShowOffer(std::string description, bool can_buy);
+
+private:
+    int& SelectionOf(int tab);
+    Object* SelectedObject() const;
 };
 
 }  // namespace holdout

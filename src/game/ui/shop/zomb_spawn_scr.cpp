@@ -37,8 +37,10 @@ Vec3 ZombSpawnScr::DrawPosition() const {
     constexpr float kScatter = 5;
     auto& random = Get<Random>();
     const int points = Spawner().ChildCount();
-    const int point = SelectedSpawnPointIdx == kRandom ? random.Range(0, points) : std::min(SelectedSpawnPointIdx, points) - 1;
-    return Spawner().Child(point).Position() + Vec3{random.Range(-kScatter, kScatter), 0, random.Range(-kScatter, kScatter)};
+    const int point =
+        SelectedSpawnPointIdx == kRandom ? random.Range(0, points) : std::min(SelectedSpawnPointIdx, points) - 1;
+    return Spawner().Child(point).Position() +
+           Vec3{random.Range(-kScatter, kScatter), 0, random.Range(-kScatter, kScatter)};
 }
 
 const Object& ZombSpawnScr::Spawner() const {

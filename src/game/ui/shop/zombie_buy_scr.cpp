@@ -17,9 +17,9 @@ using enum Dop;
 constexpr std::array kNormalKinds{Walker,  Runner,  Spitter, Bomber,  Brute, Stalker, Wrecker, Plated,  Bloater, Lobber,
                                   Slammer, Thrower, Husk,    Sprayer, Shade, Giant,   Crawler, Ravager, Seeker};
 constexpr int kFirstHardKind = 100;
-constexpr std::array kHardKinds{Thrower,     Husk,        Sprayer,     Shade,      Ravager,     Giant,      HardWalker,
-                                HardRunner,  HardSpitter, HardBomber,  HardWrecker, HardLobber, HardBrute,  HardStalker,
-                                HardSprayer, HardBloater, HardGiant,   HardSlammer, Dog};
+constexpr std::array kHardKinds{Thrower,     Husk,        Sprayer,    Shade,       Ravager,    Giant,     HardWalker,
+                                HardRunner,  HardSpitter, HardBomber, HardWrecker, HardLobber, HardBrute, HardStalker,
+                                HardSprayer, HardBloater, HardGiant,  HardSlammer, Dog};
 
 }  // namespace
 
@@ -49,16 +49,18 @@ const Object& ZombieBuyScr::Template() const {
 
 bool ZombieBuyScr::IsMet(int requirement) const {
     const int needed = CostArray.at(requirement);
-    if (requirement != kWave) return Get<Match>().Money[requirement == kCoins ? Resource::Coins : Resource::Gems] >= needed;
+    if (requirement != kWave)
+        return Get<Match>().Money[requirement == kCoins ? Resource::Coins : Resource::Gems] >= needed;
     const auto& waves = Get<ZombRespSyst>().ZRS;
     return !waves || waves->CurrentWave >= needed;
 }
 
 std::string ZombieBuyScr::Summary() const {
     const auto& zombie = Template().Require<ZombiesScr>();
-    return fmt::format("<color=orange>{}.</color> <br><br>{} <br><br>{} <sprite=12>   {} <sprite=10><br><br>+{} <sprite=0>",
-                       Get<Texts>().GetText(LangValNumber1), Get<Texts>().GetText(LangValNumber2), zombie.MaxHp,
-                       zombie.Dmg, zombie.DieIamZombieReward);
+    return fmt::format(
+        "<color=orange>{}.</color> <br><br>{} <br><br>{} <sprite=12>   {} <sprite=10><br><br>+{} <sprite=0>",
+        Get<Texts>().GetText(LangValNumber1), Get<Texts>().GetText(LangValNumber2), zombie.MaxHp, zombie.Dmg,
+        zombie.DieIamZombieReward);
 }
 
 void ZombieBuyScr::Start() {

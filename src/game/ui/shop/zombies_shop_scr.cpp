@@ -1,7 +1,5 @@
 #include "game/ui/shop/zombies_shop_scr.h"
 
-#include "engine/ui/button.h"
-#include "engine/ui/text.h"
 #include "game/net/game_data.h"
 #include "game/state/effects.h"
 #include "game/state/match.h"
@@ -24,29 +22,19 @@ void ZombiesShopScr::Start() {
     if (!Get<GameData>().GameRoomSettings.IsHard) return;
     for (Object* tab : ViewTabs->Children()) {
         Object& lists = tab->Child(0);
-        if (lists.ChildCount() > 1) lists.ShowOnlyChild(1);
+        for (Object* list : lists.Children()) list->SetActive(list == lists.Children().back());
     }
 }
 
 void ZombiesShopScr::Update() {
     ShowTabs();
-    const ZombieBuyScr* selected = SelectedEntry();
-    for (const Object* child : EntriesOf(SelectedTabIndex).Children()) {
-        const auto& entry = child->Require<ZombieBuyScr>();
-        entry.SelectObj->SetActive(&entry == selected);
-    }
-    Description->Child(0).Require<Text>().Value = selected != nullptr ? selected->Summary() : "";
-    OkObj->SetActive(selected != nullptr);
-    OkObj->Require<Button>().Interactable = selected != nullptr && selected->IsAffordable();
-}
-
-ZombieBuyScr* ZombiesShopScr::SelectedEntry() const {
-    Object* selected = SelectedObject();
-    return selected != nullptr ? &selected->Require<ZombieBuyScr>() : nullptr;
+    const ZombieBuyScr* selected = Selected<ZombieBuyScr>();
+    MarkEntry(selected);
+    ShowOffer(selected != nullptr ? selected->Summary() : "", selected != nullptr && selected->IsAffordable());
 }
 
 bool ZombiesShopScr::IsScoutSelected() const {
-    const ZombieBuyScr* entry = SelectedEntry();
+    const ZombieBuyScr* entry = Selected<ZombieBuyScr>();
     return entry != nullptr && entry->ItemIndex == ZombieBuyScr::kScout;
 }
 
@@ -58,7 +46,7 @@ bool ZombiesShopScr::CanBuy(const ZombieBuyScr& entry) const {
 }
 
 void ZombiesShopScr::Buy() {
-    const ZombieBuyScr* entry = SelectedEntry();
+    const ZombieBuyScr* entry = Selected<ZombieBuyScr>();
     if (entry == nullptr || !CanBuy(*entry)) return;
     Object& body = Instantiate(entry->Template(), SpawnPlaceObj->DrawPosition(), kNoRotation);
     auto& zombie = body.Require<ZombiesScr>();
@@ -73,7 +61,8 @@ void ZombiesShopScr::Pay(const ZombieBuyScr& entry) {
     auto spend = [this](Resource resource, int amount, Effect effect) {
         Get<Match>().Money.Add(resource, -amount);
         const Object* stocks = Find("Resources");
-        if (amount > 0 && stocks != nullptr) Get<Effects>().ShowOnCanvas(effect, stocks->Child(static_cast<int>(resource)));
+        if (amount > 0 && stocks != nullptr)
+            Get<Effects>().ShowOnCanvas(effect, stocks->Child(static_cast<int>(resource)));
     };
     spend(Resource::Coins, entry.CostArray[ZombieBuyScr::kCoins], Effect::CoinsSpent);
     spend(Resource::Gems, entry.CostArray[ZombieBuyScr::kGems], Effect::Gems);

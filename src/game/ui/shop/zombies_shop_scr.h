@@ -22,7 +22,6 @@ private:
     void Start() override;
     void Update() override;
 
-    ZombieBuyScr* SelectedEntry() const;
     bool CanBuy(const ZombieBuyScr& entry) const;
     void Pay(const ZombieBuyScr& entry);
 };

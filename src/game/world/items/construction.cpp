@@ -10,12 +10,16 @@
 
 namespace holdout {
 
-Object& BuildItem(App& app, Item item, Vec3 position, Quat rotation) {
-    constexpr float kPuffHeight = 2;
+Object& BuildItem(App& app, Item item, Vec3 position, Quat rotation, Overlap overlap) {
     Object& built = app.GetWorld().Instantiate(app.Get<Catalogue>().ItemsToPlace[item], position, rotation);
-    app.Get<Effects>().ShowAbove(Effect::Puff, built, kPuffHeight);
-    app.Get<Sounds>().PlaySound2(Sound::ItemPlaced, Overlap::Allowed);
+    MarkNewItem(app, built, overlap);
     return built;
+}
+
+void MarkNewItem(App& app, const Object& item, Overlap overlap) {
+    constexpr float kPuffHeight = 2;
+    app.Get<Effects>().ShowAbove(Effect::Puff, item, kPuffHeight);
+    app.Get<Sounds>().PlaySound2(Sound::ItemPlaced, overlap);
 }
 
 void TearDown(ItemScr& item, int remover) {
