@@ -1,9 +1,11 @@
 #include "engine/graphics/stage.h"
 #include "engine/navigation/navigation.h"
 #include "engine/physics/physics.h"
-#include "game/state/catalogue.h"
 #include "game/state/effects.h"
 #include "game/state/index/layer.h"
+#include "game/state/progress.h"
+#include "game/world/waves/zombie_respawn_system_scr.h"
+#include "game/world/zombies/zombies_scr.h"
 #include "tests/support/test_game.h"
 
 namespace holdout {
@@ -13,6 +15,12 @@ constexpr Vec3 kStart{-3.8F, 0, -17.6F};
 
 class EveryLevel : public ::testing::TestWithParam<int> {
 protected:
+    EveryLevel() {
+        game_.Get<Progress>().IsAutoShoot = false;
+        game_.Load("Level" + std::to_string(GetParam()));
+        game_.First<ZombieRespawnSystemScr>().SetEnabled(false);
+    }
+
     bool IsFree(Vec3 point, float radius) {
         const auto blockers = LayerMask::Of({Layer::Borders, Layer::LowObstacles, Layer::Obstacles});
         return game_.Get<Physics>().OverlapBox(point + kUp * 3.0F, {radius, 2, radius}, kNoRotation, blockers).empty();
@@ -25,15 +33,21 @@ protected:
         return answered && !path->error ? path->waypoints.back() : from;
     }
 
-    TestGame game_{{.scene = "Level" + std::to_string(GetParam())}};
+    TestGame game_;
 };
 
-TEST_P(EveryLevel, HasRoomAtTheStartAndAWayThereFromEachSpawnPoint) {
+TEST_P(EveryLevel, HasRoomAtTheStartAndLetsSmallAndHugeZombiesWalkThere) {
+    constexpr float kNear = 28;
     EXPECT_TRUE(IsFree(kStart, 8));
     for (const Object* spawn : game_.Find("ZombieRespawnSystem").Children()) {
         SCOPED_TRACE(spawn->SiblingIndex());
         EXPECT_TRUE(IsFree(spawn->Position(), 7));
-        EXPECT_LT(glm::distance(EndOfPath(spawn->Position(), kStart), kStart), 1);
+        for (const std::string_view kind : {"ZombieRunner", "ZombieGiant"}) {
+            Object& zombie = game_.Spawn(kind, spawn->Position());
+            zombie.Require<ZombiesScr>().Dmg = 0;
+            EXPECT_TRUE(game_.StepUntil([&] { return glm::distance(zombie.Position(), kStart) < kNear; }, 25)) << kind;
+            game_.GetWorld().Destroy(zombie);
+        }
     }
 }
 

@@ -105,23 +105,23 @@ public:
     explicit Oscillator(float phase = 0) : phase_(phase) {}
 
     /// `step` is the frequency in turns per sample; `fm` bends a sine with a second one.
-    float Next(Wave wave, float step, Wobble fm) {
+    float Next(Waveform wave, float step, Wobble fm) {
         phase_ = Wrapped(phase_ + step);
         fm_phase_ = Wrapped(fm_phase_ + step * fm.rate);
         switch (wave) {
-            case Wave::Sine:
+            case Waveform::Sine:
                 return std::sin(2 * kPi * phase_ + (fm.depth > 0 ? fm.depth * SineOfTurns(fm_phase_) : 0));
-            case Wave::Triangle:
+            case Waveform::Triangle:
                 return 4 * std::abs(phase_ - 0.5f) - 1;
-            case Wave::Saw:
+            case Waveform::Saw:
                 return Saw(phase_, step);
-            case Wave::Square:
+            case Waveform::Square:
                 return Saw(phase_, step) - Saw(Wrapped(phase_ + 0.5f), step);
-            case Wave::Noise:
+            case Waveform::Noise:
                 return noise_.Next();
-            case Wave::Crackle:
+            case Waveform::Crackle:
                 return std::abs(noise_.Next()) < step ? noise_.Next() : 0;
-            case Wave::Pluck:
+            case Waveform::Pluck:
                 return string_.Next(step);
         }
         return 0;

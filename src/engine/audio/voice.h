@@ -13,9 +13,9 @@ class Description;
 
 inline constexpr int kSampleRate = 44100;
 
-enum class Wave { Sine, Triangle, Saw, Square, Noise, Crackle, Pluck };
+enum class Waveform { Sine, Triangle, Saw, Square, Noise, Crackle, Pluck };
 
-constexpr auto EnumNames(Wave) {
+constexpr auto EnumNames(Waveform) {
     return std::to_array<std::string_view>({"sine", "triangle", "saw", "square", "noise", "crackle", "pluck"});
 }
 
@@ -38,7 +38,7 @@ struct Wobble {
 
 /// How one note sounds: an oscillator, filters and an envelope. docs/sounds.md explains each value.
 struct Voice {
-    Wave wave = Wave::Sine;
+    Waveform wave = Waveform::Sine;
     Glide pitch{{1}};
     float detune = 0;
     Wobble fm;
