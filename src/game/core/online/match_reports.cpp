@@ -23,7 +23,7 @@ void MatchReports::GetZombHeroAttack(const ZombieHitMessage& hit, int sender) co
     HeroScr* hero = LocalHero(GetApp());
     const ZombiesScr* biter = ZombieOfPlayer(GetWorld(), sender);
     if (hero == nullptr || biter == nullptr || hero->Hp <= 0) return;
-    if (hit.damage >= kImpossibleDamage && !hero->Wears(Head::Eggshell)) return;
+    if (hit.damage < 0 || (hit.damage >= kImpossibleDamage && !hero->Wears(Head::Eggshell))) return;
     if (!Area::Below(hero->Position(), kReachSquared).Holds(biter->Position())) return;
     hero->ZombieHit(Vec3(0));
     TakeBite(*hero, *biter, hit.damage);
