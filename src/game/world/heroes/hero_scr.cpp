@@ -201,6 +201,12 @@ HeroPet* HeroScr::PetScript() const { return pet ? pet->GetComponent<HeroPet>() 
 
 Animator& HeroScr::GetAnimator() const { return HeroRoot->Require<Animator>(); }
 
+float HeroScr::ReloadSpeed() const {
+    constexpr float kPerTotem = 0.2F;
+    constexpr size_t kMostTotems = 5;
+    return 1 + kPerTotem * static_cast<float>(std::min(totemsInRangeList.size(), kMostTotems));
+}
+
 void HeroScr::Heal(float amount) { Hp = std::min(Hp + amount, MaxHp); }
 
 void HeroScr::ZombieHit(Vec3 HitDirPow) {

@@ -86,6 +86,9 @@ public:
     HeroPet* PetScript() const;
     Animator& GetAnimator() const;
 
+    /// How much faster than usual its spells and its pet reload, thanks to the totems nearby.
+    float ReloadSpeed() const;
+
     /// Adds health, up to `MaxHp`.
     void Heal(float amount);
     /// Flashes and is knocked back. The attacker takes the health.

@@ -8,6 +8,7 @@
 namespace holdout {
 
 void ItemLook::Begin() {
+    surfaces_.clear();
     if (!item_.ItemDamages.empty()) return AddSurface(item_.ItemDamages.front().Get());
     if (!item_.Model) return AddSurface(&item_.Self());
     AddSurface(item_.Model.Get());

@@ -70,6 +70,12 @@ void ItemScr::CreateHpHead() {
     health_label_ = CreateLabel(Get<Catalogue>().OtherObjects[Other::ItemHealthLabel], LabelGroup::kItems, Self());
 }
 
+void ItemScr::SetModels(Object* model, Object* second_model) {
+    Model = model;
+    Model2 = second_model;
+    look_.Begin();
+}
+
 void ItemScr::CountLifeDown() {
     if (IsMine && MineSleepTime > 0) MineSleepTime -= kFrameTime;
     const bool runs_out = TimeToDie > 0 && --TimeToDie == 0;

@@ -27,6 +27,8 @@ public:
     void ZombieHit() { look_.Flash(); }
     /// Puts the health label over it, unless it has one.
     void CreateHpHead();
+    /// Names what flashes from now on, for an item that has been given another look.
+    void SetModels(Object* model, Object* second_model);
 
     static void Describe(Description<ItemScr>& d);
 
