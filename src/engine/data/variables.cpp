@@ -19,6 +19,12 @@ std::string_view LeadingName(std::string_view text) {
     return {text.begin(), std::ranges::find_if_not(text, goes_on)};
 }
 
+/// The name in the braces at the front of a text; empty when there are none.
+std::string_view BracedName(std::string_view text) {
+    const size_t end = text.find('}');
+    return text.starts_with('{') && end != std::string_view::npos ? text.substr(1, end - 1) : std::string_view();
+}
+
 /// The brackets at the front of a text, with all that they hold; empty when there are none.
 std::string_view LeadingBrackets(std::string_view text) {
     int depth = 0;
@@ -119,6 +125,9 @@ std::string SubstituteText(std::string_view text, const Variables& variables) {
         } else if (const auto known = variables.find(LeadingName(text)); known != variables.end()) {
             result += known->second.Text();
             text.remove_prefix(known->first.size());
+        } else if (const auto braced = variables.find(BracedName(text)); braced != variables.end()) {
+            result += braced->second.Text();
+            text.remove_prefix(text.find('}') + 1);
         } else {
             result += '$';
         }

@@ -26,7 +26,8 @@ Routine GoblinMarauderHeadSpell::Loot() {
     constexpr float kReachSquared = 3025;
     std::vector<Handle<ZombiesScr>> victims;
     bool has_robbed = false;
-    for (ZombiesScr& zombie : Within<ZombiesScr>(GetWorld(), Area::UpTo(Position(), kReachSquared), &ZombiesScr::IsInSight)) {
+    for (ZombiesScr& zombie :
+         Within<ZombiesScr>(GetWorld(), Area::UpTo(Position(), kReachSquared), &ZombiesScr::IsInSight)) {
         victims.emplace_back(zombie);
         if (!zombie.IsHero || !Get<Match>().IsMultiplayer) continue;
         Rob(zombie);

@@ -25,7 +25,8 @@ void MineHeadScript::MineBoom() {
     const Area blast = Area::UpTo(Position(), BoomDistance);
     for (ZombiesScr& zombie : Within<ZombiesScr>(GetWorld(), blast)) {
         zombie.BulletHit();
-        if (zombie.ObeysAbilities()) zombie.Hp -= MineDmg * zombie.MineDamageFactor() * blast.FallOff(zombie.Position());
+        if (zombie.ObeysAbilities())
+            zombie.Hp -= MineDmg * zombie.MineDamageFactor() * blast.FallOff(zombie.Position());
     }
     ShakeCamera(*this, kShakeFrames, ShakePower);
 }

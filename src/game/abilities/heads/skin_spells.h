@@ -8,7 +8,7 @@ namespace holdout {
 /// For a while, hastens every hero who stays near the pirate.
 class PirateHeadSpell final : public Component {
 public:
-    int timeActive = 0;                ///< Seconds.
+    int timeActive = 0;               ///< Seconds.
     const Object* AuraObj = nullptr;  ///< Shown around the wearer meanwhile.
 
     static void Describe(Description<PirateHeadSpell>& d);

@@ -57,11 +57,13 @@ void FrostRounds(SpellObjectScr& spell) {
 }
 
 void Frenzy(SpellObjectScr& spell) {
-    Grant(spell, {&HeroScr::TimeScream, &HeroScr::ScreamUpgrade, {1000, 1000, 1000, 1000, 800}, Receiver::EveryoneAtTop});
+    Grant(spell,
+          {&HeroScr::TimeScream, &HeroScr::ScreamUpgrade, {1000, 1000, 1000, 1000, 800}, Receiver::EveryoneAtTop});
 }
 
 void ForceField(SpellObjectScr& spell) {
-    Grant(spell, {&HeroScr::TimeShield, &HeroScr::ShieldUpgrade, {800, 800, 1200, 1200, 1200}, Receiver::EveryoneAtTop});
+    Grant(spell,
+          {&HeroScr::TimeShield, &HeroScr::ShieldUpgrade, {800, 800, 1200, 1200, 1200}, Receiver::EveryoneAtTop});
 }
 
 void LifeSteal(SpellObjectScr& spell) {

@@ -33,7 +33,8 @@ void UpgradeNearest(const SpellObjectScr& spell, const Upgrade& upgrade) {
     auto is_wanted = [&](const ItemScr& item) {
         return CanUpgrade(upgrade.chain, item) && LevelIn(upgrade.chain, item) <= spell.AtLevel(upgrade.highest_level);
     };
-    for (ItemScr& item : PickInPasses<ItemScr>(spell.GetWorld(), ReachOf(spell), spell.AtLevel(upgrade.items), is_wanted)) {
+    for (ItemScr& item :
+         PickInPasses<ItemScr>(spell.GetWorld(), ReachOf(spell), spell.AtLevel(upgrade.items), is_wanted)) {
         UpgradeItem(upgrade.chain, item);
     }
 }

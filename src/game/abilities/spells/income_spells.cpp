@@ -28,8 +28,11 @@ void Gather(const SpellObjectScr& spell, Money& stock) {
         Resource resource;
         int amount;
     };
-    constexpr ByLevel<Haul> kHauls{
-        {{Resource::Wood, 50}, {Resource::Stone, 40}, {Resource::Steel, 30}, {Resource::Titan, 20}, {Resource::Gems, 5}}};
+    constexpr ByLevel<Haul> kHauls{{{Resource::Wood, 50},
+                                    {Resource::Stone, 40},
+                                    {Resource::Steel, 30},
+                                    {Resource::Titan, 20},
+                                    {Resource::Gems, 5}}};
     std::vector<int> weights{1};
     for (int i = 1; i < std::min(spell.UpgradeIndex, kMaxSpellLevel); ++i) {
         weights.push_back(stock[kHauls.at(i).resource] > 0 ? 1 : 0);
@@ -44,7 +47,8 @@ void Cull(const SpellObjectScr& spell) {
     constexpr float kEffectHeight = 5;
     const Area reach = Area::Below(spell.Position(), kReachSquared);
     auto is_small = [](const ZombiesScr& zombie) { return zombie.IsInSight() && !zombie.IsBig; };
-    for (ZombiesScr& zombie : PickInPasses<ZombiesScr>(spell.GetWorld(), reach, spell.AtLevel({1, 1, 1, 2, 3}), is_small)) {
+    for (ZombiesScr& zombie :
+         PickInPasses<ZombiesScr>(spell.GetWorld(), reach, spell.AtLevel({1, 1, 1, 2, 3}), is_small)) {
         zombie.HideDie = true;
         zombie.Hp = 0;
         spell.Get<Effects>().ShowAbove(Effect::ZombieCulled, zombie.Self(), kEffectHeight);

@@ -36,7 +36,8 @@ void Detonate(SpellObjectScr& spell, float reach, float damage) {
     constexpr float kWideBlastScale = 1.5F;
     BlastAround(spell, reach, damage);
     Object* explosion = spell.Get<Effects>().Explode(spell.Position());
-    if (explosion != nullptr && reach > kBlastReach) explosion->SetLocalScale(explosion->LocalScale() * kWideBlastScale);
+    if (explosion != nullptr && reach > kBlastReach)
+        explosion->SetLocalScale(explosion->LocalScale() * kWideBlastScale);
     spell.Destroy(spell.Self());
 }
 

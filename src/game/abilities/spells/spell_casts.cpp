@@ -97,12 +97,21 @@ void Aim(SpellMessage& cast, const HeroScr& hero) {
             cast.throw_power = kThrowPower;
             cast.throw_angle = YawOf(facing);
             break;
-        case Origin::Ahead: cast.offset = facing * kAhead; break;
-        case Origin::FarBehind: cast.offset = facing * kFarBehind; break;
-        case Origin::Fired: cast.offset = facing; break;
-        case Origin::Sky: cast.target = AirStrikeTarget(hero); break;
+        case Origin::Ahead:
+            cast.offset = facing * kAhead;
+            break;
+        case Origin::FarBehind:
+            cast.offset = facing * kFarBehind;
+            break;
+        case Origin::Fired:
+            cast.offset = facing;
+            break;
+        case Origin::Sky:
+            cast.target = AirStrikeTarget(hero);
+            break;
         case Origin::Overhead:
-        case Origin::Underfoot: break;
+        case Origin::Underfoot:
+            break;
     }
 }
 
@@ -141,13 +150,23 @@ void Perform(HeroScr& hero, const SpellMessage& cast) {
     if (!IsTreeSpell(cast.spell)) return PerformHeadSpell(hero, cast.spell);
     const Vec3 feet = Flat(hero.Position());
     switch (RuleOf(cast.spell).origin) {
-        case Origin::Overhead: Create(hero, cast, feet + kOverhead); break;
+        case Origin::Overhead:
+            Create(hero, cast, feet + kOverhead);
+            break;
         case Origin::Underfoot:
         case Origin::Ahead:
-        case Origin::FarBehind: Create(hero, cast, feet + cast.offset); break;
-        case Origin::Thrown: CreateThrown(hero, cast); break;
-        case Origin::Fired: CreateFired(hero, cast); break;
-        case Origin::Sky: MarkImpact(Create(hero, cast, cast.target).Self(), cast.target); break;
+        case Origin::FarBehind:
+            Create(hero, cast, feet + cast.offset);
+            break;
+        case Origin::Thrown:
+            CreateThrown(hero, cast);
+            break;
+        case Origin::Fired:
+            CreateFired(hero, cast);
+            break;
+        case Origin::Sky:
+            MarkImpact(Create(hero, cast, cast.target).Self(), cast.target);
+            break;
     }
 }
 
@@ -165,7 +184,8 @@ void SpellCasts::GetSpells(const SpellMessage& cast, int sender) const {
 }
 
 float ReloadAtLevel(float frames, Spell spell, int level) {
-    for (int reached = 2; reached <= level; ++reached) frames = std::trunc(frames * RuleOf(spell).reload_cuts.at(reached - 2));
+    for (int reached = 2; reached <= level; ++reached)
+        frames = std::trunc(frames * RuleOf(spell).reload_cuts.at(reached - 2));
     return frames;
 }
 

@@ -19,7 +19,8 @@ using ByLevel = std::array<T, kMaxSpellLevel>;
 /// Whether row i of a table is the row of spell i.
 template <class Row>
 constexpr bool HasRowPerSpell(const std::array<Row, kSpellCount>& table) {
-    return std::ranges::all_of(table, [&](const Row& row) { return static_cast<int>(row.spell) == &row - table.data(); });
+    return std::ranges::all_of(table,
+                               [&](const Row& row) { return static_cast<int>(row.spell) == &row - table.data(); });
 }
 
 /// A cast spell in the world. Every device makes its own from the same record, and each of them changes only what

@@ -88,7 +88,8 @@ void SpellsScr::FillHeadSlot() {
     const Head head = Get<Progress>().HeadIndex;
     spells_[kHeadSlot] = SpellOfHead(head);
     if (!Get<Catalogue>().Heads[head].IsActive) return;
-    const int icon = static_cast<int>(DopSprite::DemonHead) + static_cast<int>(head) - static_cast<int>(kFirstActiveHead);
+    const int icon =
+        static_cast<int>(DopSprite::DemonHead) + static_cast<int>(head) - static_cast<int>(kFirstActiveHead);
     ShowSpell(*activeHeadSpell, head >= kFirstActiveHead ? Get<Catalogue>().DopSprites[icon] : Sprite());
 }
 
@@ -119,7 +120,8 @@ void SpellsScr::CountDown(int slot) {
     }
     timer = std::max(timer - timerSpeedUp, 0.0F);
     Object& overlay = button.Child(kOverlay);
-    overlay.GetComponentInChildren<Text>(Hidden::Include)->Value = std::to_string(SaturatingInt(timer) / kFramesPerSecond);
+    overlay.GetComponentInChildren<Text>(Hidden::Include)->Value =
+        std::to_string(SaturatingInt(timer) / kFramesPerSecond);
     overlay.Require<Image>().Fill = Clamp01(timer / std::max(reload_lengths_.at(slot), 1.0F));
 }
 
@@ -175,14 +177,16 @@ void SpellsScr::RestoreFrom(const HeroSaveClass& save) {
 }
 
 Object& SpellsScr::ButtonOf(int slot) const {
-    constexpr std::array kButtons{&SpellsScr::Spell1, &SpellsScr::Spell2, &SpellsScr::Spell3, &SpellsScr::activeHeadSpell};
+    constexpr std::array kButtons{&SpellsScr::Spell1, &SpellsScr::Spell2, &SpellsScr::Spell3,
+                                  &SpellsScr::activeHeadSpell};
     return *(this->*kButtons.at(slot));
 }
 
 float SpellsScr::FullReload(int slot) const {
     const auto& catalogue = Get<Catalogue>();
-    return static_cast<float>(slot == kHeadSlot ? catalogue.HeadSpellSeconds(Get<Progress>().HeadIndex) * kFramesPerSecond
-                                                : catalogue.SpellTimeReload[spells_.at(slot)]);
+    return static_cast<float>(slot == kHeadSlot
+                                  ? catalogue.HeadSpellSeconds(Get<Progress>().HeadIndex) * kFramesPerSecond
+                                  : catalogue.SpellTimeReload[spells_.at(slot)]);
 }
 
 }  // namespace holdout
