@@ -1,5 +1,6 @@
 #include "game/core/online/dispatcher.h"
 
+#include "game/abilities/spells/spell_casts.h"
 #include "game/core/farm_messages.h"
 #include "game/core/online/chat.h"
 #include "game/core/online/farm_replication.h"
@@ -78,6 +79,7 @@ constexpr Route kRoutes[] = {
     To<&WorldRequests::GetItemPlace>(Flow::ToHost, Gate::Level),
     To<&MatchReports::GetWaveTimer>(Flow::FromHost, Gate::Level),
     To<&Chat::GetSmile>(Flow::FromAnyone, Gate::Level),
+    To<&SpellCasts::GetSpells>(Flow::FromAnyone, Gate::Level),
     To<&JoinHandshake::ReadBeZombie>(Flow::FromHost, Gate::Anywhere),
     To<&MatchReports::GetZombHeroAttack>(Flow::FromAnyone, Gate::Level),
     To<&Chat::GetTextChat>(Flow::FromAnyone, Gate::LevelOrLobby),
