@@ -13,7 +13,6 @@ namespace holdout {
 namespace {
 
 constexpr float kLookAhead = 16;
-constexpr Vec3 kCamp{0, 0, -10};
 
 Targets<ZombiesScr> ZombiesNear(const HeroScr& hero, float distance) {
     const Area near = Area::Below(hero.Position(), distance * distance);
@@ -29,15 +28,15 @@ bool IsPressed(const HeroScr& hero) {
     return hero.TimePoison <= 0 && std::ranges::any_of(ZombiesNear(hero, kArmsLength), is_big);
 }
 
-/// How bad it is to walk this way: into zombies, into walls, or far from the camp.
-float Risk(const HeroScr& hero, Vec3 direction) {
+/// How bad it is to walk this way: into zombies, into walls, or away from where it wants to be.
+float Risk(const HeroScr& hero, Vec3 direction, Vec3 goal) {
     constexpr float kWatchedDistance = 60;
     constexpr float kZombieRisk = 300;
-    constexpr float kWallRisk = 6;
-    constexpr float kRiskOfStraying = 1.0F / 3000;
+    constexpr float kWallRisk = 2;
+    constexpr float kRiskOfStraying = 0.08F;
     constexpr LayerMask kWalls = LayerMask::Of({Layer::Obstacles, Layer::LowObstacles, Layer::Borders, Layer::ItemsL});
     const Vec3 step = hero.Position() + direction * (kLookAhead / 2);
-    float risk = LengthSquared(step - kCamp) * kRiskOfStraying;
+    float risk = glm::distance(step, goal) * kRiskOfStraying;
     for (const ZombiesScr& zombie : ZombiesNear(hero, kWatchedDistance)) {
         risk += kZombieRisk / (1 + LengthSquared(zombie.Position() - step));
     }
@@ -45,12 +44,19 @@ float Risk(const HeroScr& hero, Vec3 direction) {
     return wall ? risk + kWallRisk * (kLookAhead / std::max(wall->distance, 1.0F) - 1) : risk;
 }
 
-Vec3 SafestWay(const HeroScr& hero) {
+Vec3 SafestWay(const HeroScr& hero, Vec3 goal) {
     constexpr int kWays = 16;
     std::vector<Vec3> ways;
     for (int way = 0; way < kWays; ++way)
         ways.push_back(AngleAxis(360.0F * static_cast<float>(way) / kWays, kUp) * kForward);
-    return std::ranges::min(ways, {}, [&](Vec3 way) { return Risk(hero, way); });
+    return std::ranges::min(ways, {}, [&](Vec3 way) { return Risk(hero, way, goal); });
+}
+
+/// Damage a second, reloads included.
+float FirePower(const WeaponScr& weapon) {
+    const float clip_damage = weapon.Dmg * static_cast<float>(weapon.BulletsNumber * weapon.ClipMaxAmmo);
+    return clip_damage * kFramesPerSecond /
+           static_cast<float>(weapon.ShootTime * weapon.ClipMaxAmmo + weapon.ReloadTime);
 }
 
 const WeaponScr* BestWeapon(const HeroScr& hero) {
@@ -65,24 +71,24 @@ const WeaponScr* BestWeapon(const HeroScr& hero) {
 
 }  // namespace
 
-float FirePower(const WeaponScr& weapon) {
-    const float clip_damage = weapon.Dmg * static_cast<float>(weapon.BulletsNumber * weapon.ClipMaxAmmo);
-    return clip_damage * kFramesPerSecond /
-           static_cast<float>(weapon.ShootTime * weapon.ClipMaxAmmo + weapon.ReloadTime);
-}
-
 void AutoFighter::Fight(const HeroScr& hero) {
     constexpr int kFramesOfOneDecision = 8;
     constexpr float kSightSquared = 4000;
     if (hero.CurrentWeapon() == nullptr) return;
     if (--frames_to_walk_ <= 0) {
-        heading_ = IsPressed(hero) ? SafestWay(hero) : Vec3(0);
+        heading_ = IsPressed(hero) ? SafestWay(hero, kCamp) : Vec3(0);
         frames_to_walk_ = kFramesOfOneDecision;
     }
     Steer(heading_);
     // The aiming stick counts only while automatic shooting is off.
     const ZombiesScr* target = NearestZombieInSight(hero.GetWorld(), Area::Below(hero.Position(), kSightSquared));
     Aim(target != nullptr ? Normalized(Flat(target->Position() - hero.Position())) : Vec3(0));
+}
+
+void AutoFighter::WalkTo(const HeroScr& hero, Vec3 place) {
+    constexpr float kNearEnough = 8;
+    Steer(glm::distance(hero.Position(), place) > kNearEnough ? SafestWay(hero, place) : Vec3(0));
+    Aim(Vec3(0));
 }
 
 void AutoFighter::TendWeapons(const HeroScr& hero) {

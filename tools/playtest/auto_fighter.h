@@ -6,10 +6,9 @@ namespace holdout {
 
 class Driver;
 class HeroScr;
-class WeaponScr;
 
-/// Damage a second, reloads included.
-float FirePower(const WeaponScr& weapon);
+/// The middle of the ground that the scripted player holds: where heroes start.
+inline constexpr Vec3 kCamp{-4, 0, -16};
 
 /// The scripted player's thumbs in a fight: it stands and shoots, and backs off while it reloads.
 class AutoFighter {
@@ -18,6 +17,8 @@ public:
 
     /// Works both sticks for one frame.
     void Fight(const HeroScr& hero);
+    /// The same for a stroll while nothing attacks. It stops near the place.
+    void WalkTo(const HeroScr& hero, Vec3 place);
     /// Makes one tap at most: for ammunition, or towards the best weapon that has any.
     void TendWeapons(const HeroScr& hero);
     void LetGo();

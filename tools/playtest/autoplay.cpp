@@ -1,12 +1,16 @@
 #include "tools/playtest/autoplay.h"
 
 #include "game/state/match.h"
+#include "game/world/area.h"
 #include "game/world/heroes/hero_scr.h"
+#include "game/world/items/ghost_item_scr.h"
+#include "game/world/items/item_scr.h"
+#include "game/world/waves/zombie_respawn_system_scr.h"
 #include "tools/playtest/driver.h"
 
 namespace holdout {
 
-Autoplay::Autoplay(Driver& driver) : driver_(driver), fighter_(driver) {
+Autoplay::Autoplay(Driver& driver) : driver_(driver), fighter_(driver), shopper_(driver) {
     driver_.SetPilot([this] { Act(); });
 }
 
@@ -17,10 +21,21 @@ Autoplay::~Autoplay() {
 
 void Autoplay::Act() {
     constexpr int kFramesBetweenTaps = 12;
+    constexpr float kFramesToGetReady = 120;
     const HeroScr* hero = LocalHero(driver_.GetApp());
     if (hero == nullptr || hero->IsDie || driver_.Get<Match>().HasEnded()) return fighter_.LetGo();
-    fighter_.Fight(*hero);
-    if (driver_.GetApp().Frame() % kFramesBetweenTaps == 0) fighter_.TendWeapons(*hero);
+    const auto& waves = driver_.Get<ZombRespSyst>().ZRS;
+    const bool has_time = waves && waves->TimeToWave > kFramesToGetReady;
+    has_time ? Rest(*hero) : fighter_.Fight(*hero);
+    if (driver_.GetApp().Frame() % kFramesBetweenTaps != 0) return;
+    if (!shopper_.Tap(*hero, has_time)) fighter_.TendWeapons(*hero);
+}
+
+void Autoplay::Rest(const HeroScr& hero) {
+    if (const std::optional<Vec3> site = shopper_.BuildingSite(kCamp)) return fighter_.WalkTo(hero, *site);
+    if (!hero.All<GhostItemScr>().IsEmpty()) return fighter_.LetGo();
+    const ItemScr* station = Nearest<ItemScr>(hero.GetWorld(), Area::Anywhere(hero.Position()), &ItemScr::IsHealingStation);
+    fighter_.WalkTo(hero, station != nullptr && hero.Hp < hero.MaxHp ? station->Position() : kCamp);
 }
 
 }  // namespace holdout

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tools/playtest/auto_fighter.h"
+#include "tools/playtest/auto_shopper.h"
 
 namespace holdout {
 
@@ -17,9 +18,11 @@ public:
 
 private:
     void Act();
+    void Rest(const HeroScr& hero);
 
     Driver& driver_;
     AutoFighter fighter_;
+    AutoShopper shopper_;
 };
 
 }  // namespace holdout
