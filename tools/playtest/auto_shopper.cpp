@@ -20,14 +20,16 @@ struct Wish {
 };
 
 constexpr Wish kWishes[] = {
-    {ShopScr::kEconomy, "BuyWoodFactory", 1},    {ShopScr::kWeapons, "BuyWeapon1", 1},
-    {ShopScr::kDefence, "BuyTurret1", 1},        {ShopScr::kEconomy, "BuyHealingStation", 1},
-    {ShopScr::kEconomy, "BuyWoodFactory", 2},    {ShopScr::kEconomy, "BuyStoneFactory", 1},
-    {ShopScr::kDefence, "BuyTurret2", 2},        {ShopScr::kWeapons, "BuyWeapon3", 1},
-    {ShopScr::kEconomy, "BuySteelFactory", 1},   {ShopScr::kDefence, "BuyTurret3", 3},
-    {ShopScr::kEconomy, "BuyRepairStation", 1},  {ShopScr::kEconomy, "BuyUfLamp", 1},
-    {ShopScr::kDefence, "BuyTurret3", 6},        {ShopScr::kWeapons, "BuyWeapon4", 1},
-    {ShopScr::kDefence, "BuyTurret3", 20},
+    {ShopScr::kEconomy, "BuyWoodFactory", 1},   {ShopScr::kWeapons, "BuyWeapon1", 1},
+    {ShopScr::kDefence, "BuyTurret1", 1},       {ShopScr::kEconomy, "BuyHealingStation", 1},
+    {ShopScr::kEconomy, "BuyWoodFactory", 2},   {ShopScr::kEconomy, "BuyStoneFactory", 1},
+    {ShopScr::kDefence, "BuyTurret2", 2},       {ShopScr::kWeapons, "BuyWeapon3", 1},
+    {ShopScr::kEconomy, "BuySteelFactory", 1},  {ShopScr::kDefence, "BuyTurret3", 3},
+    {ShopScr::kEconomy, "BuyRepairStation", 1}, {ShopScr::kEconomy, "BuyUfLamp", 1},
+    {ShopScr::kDefence, "BuyTurret3", 6},       {ShopScr::kWeapons, "BuyWeapon4", 1},
+    {ShopScr::kEconomy, "BuyWoodFactory", 4},   {ShopScr::kEconomy, "BuyStoneFactory", 3},
+    {ShopScr::kEconomy, "BuySteelFactory", 2},  {ShopScr::kDefence, "BuyTurret3", 20},
+    {ShopScr::kDefence, "BuyTurret2", 8},
 };
 
 int Owned(const ItemBuyScr& entry, const HeroScr& hero) {

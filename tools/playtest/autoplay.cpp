@@ -34,7 +34,8 @@ void Autoplay::Act() {
 void Autoplay::Rest(const HeroScr& hero) {
     if (const std::optional<Vec3> site = shopper_.BuildingSite(kCamp)) return fighter_.WalkTo(hero, *site);
     if (!hero.All<GhostItemScr>().IsEmpty()) return fighter_.LetGo();
-    const ItemScr* station = Nearest<ItemScr>(hero.GetWorld(), Area::Anywhere(hero.Position()), &ItemScr::IsHealingStation);
+    const ItemScr* station =
+        Nearest<ItemScr>(hero.GetWorld(), Area::Anywhere(hero.Position()), &ItemScr::IsHealingStation);
     fighter_.WalkTo(hero, station != nullptr && hero.Hp < hero.MaxHp ? station->Position() : kCamp);
 }
 

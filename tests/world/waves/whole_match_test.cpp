@@ -2,6 +2,7 @@
 
 #include "game/state/catalogue.h"
 #include "game/state/progress.h"
+#include "game/world/items/turret_scr.h"
 #include "tests/support/arena.h"
 #include "tools/playtest/autoplay.h"
 
@@ -30,13 +31,15 @@ TEST(WholeMatch, AHeroWhoDoesNothingLoses) {
     EXPECT_TRUE(game.StepUntil([&] { return game.Has("DefeatWindObj"); }, 900));
 }
 
-TEST(WholeMatch, AutoplayHoldsTheFirstWaves) {
+TEST(WholeMatch, AutoplayArmsItselfAndHoldsTheFirstWaves) {
     TestGame game;
     Enter(game, "Level1");
     const Autoplay autoplay(game);
     const auto& waves = game.First<ZombieRespawnSystemScr>();
-    EXPECT_TRUE(game.StepUntil([&] { return waves.CurrentWave > 3 || game.Get<Match>().HasEnded(); }, 600));
+    EXPECT_TRUE(game.StepUntil([&] { return waves.CurrentWave > 6 || game.Get<Match>().HasEnded(); }, 900));
     EXPECT_FALSE(game.Get<Match>().IsDefeat) << "in wave " << waves.CurrentWave;
+    EXPECT_GT(game.Count<TurretScr>(), 0);
+    EXPECT_NE(LocalHero(game.GetApp())->WeaponIndex, 0);
 }
 
 TEST(WholeMatch, TheSameSeedGivesTheSameMatch) {
