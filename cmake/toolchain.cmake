@@ -8,7 +8,7 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 
 find_program(CCACHE ccache)
 if(CCACHE)
-  set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE})
+  set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_SLOPPINESS=pch_defines,time_macros ${CCACHE})
 endif()
 find_program(MOLD mold)
 if(MOLD)
@@ -29,6 +29,13 @@ if(HOLDOUT_SANITIZERS)
   add_compile_options(-fsanitize=${HOLDOUT_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_link_options(-fsanitize=${HOLDOUT_SANITIZERS})
 endif()
+
+# Has a target that stands on the engine share the engine's precompiled headers.
+function(holdout_precompile name)
+  if(NOT CMAKE_DISABLE_PRECOMPILE_HEADERS)
+    target_precompile_headers(${name} REUSE_FROM engine)
+  endif()
+endfunction()
 
 # A library of every source under a folder but its main.cpp and the subfolder named after EXCEPT.
 # The other arguments are passed to target_link_libraries.
