@@ -1,0 +1,137 @@
+#include "engine/ui/button.h"
+#include "game/core/online/room_messages.h"
+#include "game/net/game_data.h"
+#include "game/state/controller.h"
+#include "game/state/progress.h"
+#include "game/ui/lobby/connect_list_bt_scr.h"
+#include "game/world/farm/farm_scr.h"
+#include "game/world/farm/sheep_pen.h"
+#include "game/world/farm/sheep_scr.h"
+#include "game/world/waves/zombie_respawn_system_scr.h"
+#include "tests/core/online/test_room.h"
+
+namespace holdout {
+namespace {
+
+using testing::IsEmpty;
+
+TEST(Connecting, WithoutAServerOrAfterCancellingTheMenuIsUsableAgain) {
+    MemoryRelay relay;
+    TestGame game({.relay = &relay});
+    relay.SetListening(false);
+    game.Call("GeneralObj", "GeneralScr", "ConnectToMultiplayer");
+    EXPECT_FALSE(game.CanTap("OnlineBt"));
+    game.Step(2);
+    EXPECT_TRUE(game.CanTap("OnlineBt") && game.Sees("cannot be reached"));
+
+    relay.SetListening(true);
+    relay.SetDelay(60, 60);
+    game.Call("GeneralObj", "GeneralScr", "ConnectToMultiplayer");
+    game.Step();
+    game.Tap("CancelBt");
+    relay.SetDelay(0, 0);
+    EXPECT_TRUE(game.CanTap("OnlineBt"));
+    game.Call("GeneralObj", "GeneralScr", "ConnectToMultiplayer");
+    EXPECT_TRUE(game.StepUntil([&] { return game.Scene() == SceneName::kOnlineMenu; }));
+}
+
+TEST(RoomList, PutsTheFullestRoomFirstAndSurvivesOneThatIsGone) {
+    TestRoom room;
+    room.Create({.RewardKoef = 1.25F});
+    room.Join(2);
+    TestGame& loner = room.LogIn(3);
+    loner.Tap("CreateBt");
+    TestGame& browser = room.LogIn(4);
+    browser.Tap("RoomListBt");
+    room.Run(0.5F);
+    const Object& list = browser.Find("Content");
+    ASSERT_EQ(list.ChildCount(), 2);
+    EXPECT_EQ(list.Child(0).Require<ConnectListBtScr>().PlayersCount, 2);
+    EXPECT_TRUE(browser.Sees("2/12 🧟") && browser.Sees("x1.3"));
+    EXPECT_THAT(FindTextFaults(browser.GetApp()), IsEmpty());
+
+    room.Kill(loner);
+    browser.Tap(*list.Children()[1]);
+    room.Run(0.2F);
+    EXPECT_TRUE(browser.Sees("not available"));
+    browser.Tap(*list.Children()[0]);
+    room.Await([&] { return browser.Scene() == SceneName::kLobby; });
+    room.Run(0.2F);
+    EXPECT_TRUE(room[0].Sees(": P4"));
+}
+
+TEST(Joining, ASurvivalRoomStaysSurvivalAndMakesNobodyAZombie) {
+    TestRoom room;
+    room.Play(3, {.GameMode = GameModeType::Survival});
+    TestGame& late = room.Join(4);
+    room.Run(2.5F);
+    EXPECT_EQ(late.Get<GameData>().GameRoomSettings.GameMode, GameModeType::Survival);
+    EXPECT_TRUE(late.Get<Match>().IsIamHuman);
+}
+
+TEST(Joining, AQuestionThatArrivesWhileTheLevelLoadsIsAnswered) {
+    TestRoom room;
+    TestGame& host = room.Create();
+    TestGame& guest = room.Join(2);
+    host.Call("GeneralObj", "GeneralScr", "GoToLevel", "Level100");
+    guest.Step();
+    ASSERT_EQ(guest.Scene(), SceneName::kLobby) << "it does not know the host yet, and so has missed the order";
+    Forge(guest, AskRoomMessage{});
+    room.Run(0.2F);
+    EXPECT_TRUE(host.Logged("Send Room To User"));
+}
+
+TEST(Joining, ANewcomerWhoseHostDiesSilentlyIsFetchedByTheNextOne) {
+    TestRoom room;
+    room.Play(2);
+    TestGame& late = room.LogIn(3);
+    late.Get<MarveskNetwork>().ConnectToMatch(room[0].Get<MarveskNetwork>().RoomName);
+    for (int frame = 0; frame < FramesIn(1); ++frame) {
+        for (TestGame* awake : {&room[1], &late}) awake->Step();
+    }
+    room.Kill(room[0]);
+    room.Await([&] { return late.Get<Match>().InLevel(); });
+}
+
+TEST(Leaving, TheRoomForgetsTheDeviceAndALostConnectionPaysOnce) {
+    TestRoom room;
+    room.Play(2);
+    TestGame& guest = room[1];
+    room[0].First<ZombieRespawnSystemScr>().CurrentWave = 5;
+    guest.Get<Match>().Money[Resource::Gems] = 7;
+    room.Run(1.1F);
+    ASSERT_EQ(room[0].Get<Match>().PlayersGUIDict.size(), 1U);
+
+    const int gems = guest.Get<Progress>().Almazes;
+    const float factor = guest.Get<GameData>().GameRoomSettings.levelKoef;
+    room.relay.Cut(guest.Get<Transport>());
+    room.Run(3);
+    EXPECT_TRUE(guest.Has("Disscon1WindObj"));
+    EXPECT_EQ(guest.Get<Progress>().Almazes - gems, static_cast<int>(10 * factor) + static_cast<int>(7 * factor));
+    EXPECT_EQ(HeroSeen(room[0], guest), nullptr);
+    EXPECT_THAT(room[0].Get<Match>().PlayersGUIDict, IsEmpty());
+}
+
+TEST(FarmRoom, AGuestSeesTheFarmAndLeavesWithItsHost) {
+    TestRoom room;
+    TestGame& host = room.Create({.GlobalGameMode = GlobalGameModeType::Farm});
+    host.Get<Match>().Money[Resource::Water] = 9;
+    host.Spawn("PlotWheat", {20, 0, 10}).Require<FarmScr>().IsReady = true;
+    TestGame& guest = room.Join(2);
+    room.Run(1.5F);
+    EXPECT_TRUE(guest.First<FarmScr>().IsReady);
+    EXPECT_EQ(guest.Get<Match>().Money[Resource::Water], 9);
+
+    guest.First<FarmScr>().Grab();
+    ReleaseSheep(host.GetApp());
+    room.Run(0.5F);
+    EXPECT_FALSE(host.First<FarmScr>().IsReady);
+    EXPECT_EQ(guest.Get<Match>().Money[Resource::Coins], guest.First<FarmScr>().MoneyGet[Resource::Coins]);
+    EXPECT_EQ(guest.Count<SheepScr>(), 1);
+
+    room.Kill(host);
+    room.Await([&] { return guest.Scene() == SceneName::kTitle; });
+}
+
+}  // namespace
+}  // namespace holdout
