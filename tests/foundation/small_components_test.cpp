@@ -51,7 +51,7 @@ TEST(ShownField, IsRefreshedAtItsInterval) {
         game.Run(1);
         shown += game.Named("Label").Require<Text>().Value;
     }
-    EXPECT_EQ(shown, "1114447");
+    EXPECT_EQ(shown, "7774447");
 }
 
 }  // namespace

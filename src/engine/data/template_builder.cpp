@@ -106,6 +106,7 @@ void TemplateBuilder::ApplyKey(Object& object, const std::string& key, const Dat
     if (key == "index") return object.SetSiblingIndex(ReadOver(object.SiblingIndex(), value, loader_));
     if (key == "children") return AddChildren(object, value);
     if (key == "change") return ApplyChanges(object, value);
+    if (loader_.GetRegistry().FindComponent(key) != nullptr) return ApplyComponent(object, key, value);
     loader_.Problem(value, fmt::format("an object has no '{}'", key));
 }
 
