@@ -48,7 +48,8 @@ void WorldReplication::SendItems() const {
         const Object& object = item.Self();
         const std::optional<Item> kind = Get<Catalogue>().ItemKindOf(object);
         if (!kind) continue;
-        snapshot.entries.push_back({ObjectIdOf(object), *kind, object.Position(), object.EulerAngles().y, item.Hp});
+        // Where it comes to rest: a copy made in mid-drop would hang in the air.
+        snapshot.entries.push_back({ObjectIdOf(object), *kind, item.StartPosition, object.EulerAngles().y, item.Hp});
         if (const auto* plot = object.GetComponent<FarmScr>()) {
             snapshot.entries.back().plot = {plot->GrowTimeCur, plot->IsReady, plot->IsHasWater};
         }

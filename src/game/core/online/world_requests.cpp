@@ -64,7 +64,8 @@ bool WorldRequests::RefusesOverLimit(int sender) const {
 bool WorldRequests::CanPlaceItem(const Object& original, Vec3 position, Quat rotation) const {
     const Collider* solid = SolidColliderOf(original);
     if (solid == nullptr) return true;
-    const Vec3 half_extents = solid->WorldBounds().size / 2.0F;
+    // Tall enough to meet an item that has just been placed and is still dropping into place.
+    const Vec3 half_extents = solid->WorldBounds().size / 2.0F + kUp * ItemScr::kDropHeight;
     return Get<Physics>().OverlapBox(position, half_extents, rotation, LayerMask::Of({Layer::ItemsL})).empty();
 }
 

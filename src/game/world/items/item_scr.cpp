@@ -13,7 +13,6 @@
 namespace holdout {
 namespace {
 
-constexpr float kDropHeight = 6;
 constexpr float kDropStep = 1;
 constexpr float kRepairSeconds = 2;
 constexpr float kAlarmSeconds = 1;

@@ -11,6 +11,8 @@ namespace holdout {
 class ItemScr final : public Component, public ItemTraits {
 public:
     static constexpr int kNoLifetime = -1;
+    /// A new item drops into its place from this high.
+    static constexpr float kDropHeight = 6;
 
     float Hp = 0;                 ///< Full at its start unless the creator has set it.
     float SetHp = 0;              ///< The health of a restored item, unless 0.
