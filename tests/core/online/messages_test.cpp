@@ -105,6 +105,8 @@ TEST_F(InARoom, NoiseUnderEveryCaseIsSurvived) {
 }
 
 TEST_F(InARoom, AFallenGuestIsSeenToFallAndRisesAtTheTombstone) {
+    CallWave(host());
+    room_.Run(0.5F);
     OwnHero(guest()).Hp = 0;
     room_.Await([&] { return HeroSeen(witness(), guest())->IsDie; });
     EXPECT_TRUE(witness().Sees(": P2"));
