@@ -8,7 +8,7 @@
 #include "game/world/items/net_object_id.h"
 #include "game/world/waves/zombie_respawn_system_scr.h"
 #include "game/world/zombies/zombies_scr.h"
-#include "tests/core/online/test_room.h"
+#include "tests/support/test_room.h"
 
 namespace holdout {
 namespace {
@@ -21,7 +21,8 @@ std::multiset<std::string> BeliefsOf(const TestGame& game) {
                                        fmt::format("wave {}", game.First<ZombieRespawnSystemScr>().CurrentWave)};
     for (const HeroScr& hero : game.GetWorld().All<HeroScr>()) beliefs.insert(fmt::format("hero of {}", owner(hero)));
     for (const ZombiesScr& zombie : game.GetWorld().All<ZombiesScr>()) {
-        beliefs.insert(zombie.Self().Name() + (zombie.IsHero ? fmt::format(" of {}", owner(zombie)) : fmt::format(" {}", id(zombie))));
+        beliefs.insert(zombie.Self().Name() +
+                       (zombie.IsHero ? fmt::format(" of {}", owner(zombie)) : fmt::format(" {}", id(zombie))));
     }
     for (const ItemScr& item : game.GetWorld().All<ItemScr>()) {
         beliefs.insert(fmt::format("{} {} at {:.0f}", item.Self().Name(), id(item), item.Position().x));
@@ -36,7 +37,8 @@ protected:
         SCOPED_TRACE(stage);
         room_.Run(1.5F);
         auto agrees = [&](const TestGame& game) { return BeliefsOf(game) == BeliefsOf(room_.Host()); };
-        for (int frame = 0; frame < FramesIn(8) && !std::ranges::all_of(room_.games, agrees); ++frame) room_.Run(kFrameTime);
+        for (int frame = 0; frame < FramesIn(8) && !std::ranges::all_of(room_.games, agrees); ++frame)
+            room_.Run(kFrameTime);
 
         const std::multiset<std::string> truth = BeliefsOf(room_.Host());
         for (const TestGame& game : room_.games) EXPECT_EQ(BeliefsOf(game), truth) << "player " << IdOf(game);
@@ -50,7 +52,9 @@ protected:
         }
     }
 
-    void Build(const TestGame& guest, float x) { guest.Get<Outbox>().SendItemPlace(Item::Barricade4, {x, 0, 10}, 0, {}); }
+    void Build(const TestGame& guest, float x) {
+        guest.Get<Outbox>().SendItemPlace(Item::Barricade4, {x, 0, 10}, 0, {});
+    }
 
     void LoseHostInMidWave() {
         ASSERT_FALSE(room_.Host().First<ZombieRespawnSystemScr>().IsBreak());

@@ -9,8 +9,8 @@
 #include "game/world/items/net_object_id.h"
 #include "game/world/waves/zombie_respawn_system_scr.h"
 #include "game/world/zombies/zombies_scr.h"
-#include "tests/core/online/test_room.h"
 #include "tests/net/hex.h"
+#include "tests/support/test_room.h"
 
 namespace holdout {
 namespace {
@@ -19,15 +19,18 @@ constexpr Vec3 kFreeGround{20, 0, 10};
 
 TEST(SnapshotBytes, AreLaidOutAsOtherDevicesExpect) {
     const Log log(nullptr);
-    const PlayerSnapshot hero{.kind = PlayerSnapshot::Kind::Hero,
-                              .hero = {{1, 0, 2}, 90, true, 1, 5, 100, 50, false, HeroKind::Medic, 0x0102, Head::None, "Al", Pet::Bat}};
+    const PlayerSnapshot hero{
+        .kind = PlayerSnapshot::Kind::Hero,
+        .hero = {{1, 0, 2}, 90, true, 1, 5, 100, 50, false, HeroKind::Medic, 0x0102, Head::None, "Al", Pet::Bat}};
     EXPECT_EQ(Encode(hero, log), Hex("01 0000803F 00000000 00000040 0000B442 01 0000803F 05000000 0000C842 00004842 "
                                      "00 01 0201 FFFFFFFF 02416C 01000000"));
     const PlayerSnapshot zombie{.kind = PlayerSnapshot::Kind::Zombie,
                                 .zombie = {Dop::Runner, {{1, 0, 2}, 90, 7, 3}, "Al", true, 100, 50}};
-    EXPECT_EQ(Encode(zombie, log), Hex("02 06 0000803F 00000000 00000040 0000B442 07000000 03 02416C 01 0000C842 00004842"));
-    EXPECT_EQ(Encode(ZombiesSnapshot{{{9, Dop::Runner, {{1, 0, 2}, 90, 7, 3}, 100, 50, 2}}}, log),
-              Hex("01000000 09000000 06000000 0000803F 00000000 00000040 0000B442 07000000 03 0000C842 00004842 00000040"));
+    EXPECT_EQ(Encode(zombie, log),
+              Hex("02 06 0000803F 00000000 00000040 0000B442 07000000 03 02416C 01 0000C842 00004842"));
+    EXPECT_EQ(
+        Encode(ZombiesSnapshot{{{9, Dop::Runner, {{1, 0, 2}, 90, 7, 3}, 100, 50, 2}}}, log),
+        Hex("01000000 09000000 06000000 0000803F 00000000 00000040 0000B442 07000000 03 0000C842 00004842 00000040"));
     EXPECT_EQ(Encode(ItemsSnapshot{{{9, Item{31}, {1, 0, 2}, 90, 50, {{2, false, true}}}}}, log),
               Hex("01000000 09000000 1F000000 0000803F 00000000 00000040 0000B442 00004842 01 00000040 00 01"));
 }
@@ -81,7 +84,8 @@ TEST_F(InARoom, NobodyButTheHostGivesOrders) {
 
 TEST_F(InARoom, ASnapshotWithOneBadEntryChangesNothing) {
     const ItemsSnapshot::Entry sound{1, Item::Barricade1, kFreeGround};
-    for (const ItemsSnapshot::Entry& bad : {ItemsSnapshot::Entry{2, Item{54}}, {2, Item::Sheep}, {2, Item::Barricade1, {NAN, 0, 0}}}) {
+    for (const ItemsSnapshot::Entry& bad :
+         {ItemsSnapshot::Entry{2, Item{54}}, {2, Item::Sheep}, {2, Item::Barricade1, {NAN, 0, 0}}}) {
         Forge(host(), ItemsSnapshot{{sound, bad}});
     }
     Forge(host(), ZombiesSnapshot{{{1, Dop::Walker}, {2, Dop::PauseWindow}}});
@@ -96,7 +100,8 @@ TEST_F(InARoom, NoiseUnderEveryCaseIsSurvived) {
     Random random(5);
     for (int round = 0; round < 6000; ++round) {
         Bytes noise(static_cast<size_t>(random.Range(0, 48)));
-        for (uint8_t& byte : noise) byte = static_cast<uint8_t>(random.Range(0, 3) == 0 ? random.Range(0, 256) : random.Range(0, 2));
+        for (uint8_t& byte : noise)
+            byte = static_cast<uint8_t>(random.Range(0, 3) == 0 ? random.Range(0, 256) : random.Range(0, 2));
         guest().Get<MarveskNetwork>().SendMess(random.Range(0, 41), noise);
         if (round % 50 == 0) room_.Run(kFrameTime);
     }

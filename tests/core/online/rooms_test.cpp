@@ -8,7 +8,7 @@
 #include "game/world/farm/sheep_pen.h"
 #include "game/world/farm/sheep_scr.h"
 #include "game/world/waves/zombie_respawn_system_scr.h"
-#include "tests/core/online/test_room.h"
+#include "tests/support/test_room.h"
 
 namespace holdout {
 namespace {

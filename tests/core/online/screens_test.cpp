@@ -8,7 +8,7 @@
 #include "game/world/heroes/hero_scr.h"
 #include "game/world/waves/zombie_respawn_system_scr.h"
 #include "game/world/zombies/zombies_scr.h"
-#include "tests/core/online/test_room.h"
+#include "tests/support/test_room.h"
 
 namespace holdout {
 namespace {
@@ -126,7 +126,9 @@ TEST_F(ZombieShop, SellsOnlyTheScoutInABreakAndTheRestForTheirPriceAndWave) {
 
     EXPECT_EQ(before[Resource::Coins] - money[Resource::Coins], 40);
     EXPECT_EQ(before[Resource::Gems] - money[Resource::Gems], 1);
-    EXPECT_LT(glm::distance(game.Get<Match>().HeroZombObj->Position(), game.Find("ZombieRespawnSystem").Child(1).Position()), 8);
+    EXPECT_LT(
+        glm::distance(game.Get<Match>().HeroZombObj->Position(), game.Find("ZombieRespawnSystem").Child(1).Position()),
+        8);
     room_.Run(0.5F);
     EXPECT_EQ(ZombieSeen(room_[0], game)->Self().Name(), "ZombieNester(Clone)");
 

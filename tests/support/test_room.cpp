@@ -1,4 +1,4 @@
-#include "tests/core/online/test_room.h"
+#include "tests/support/test_room.h"
 
 #include "game/net/game_data.h"
 #include "game/state/progress.h"
@@ -82,7 +82,9 @@ int IdOf(const TestGame& game) { return game.Get<MarveskNetwork>().UserID; }
 
 HeroScr& OwnHero(const TestGame& game) { return game.Get<Match>().HeroObj->Require<HeroScr>(); }
 
-HeroScr* HeroSeen(const TestGame& viewer, const TestGame& owner) { return HeroOfPlayer(viewer.GetWorld(), IdOf(owner)); }
+HeroScr* HeroSeen(const TestGame& viewer, const TestGame& owner) {
+    return HeroOfPlayer(viewer.GetWorld(), IdOf(owner));
+}
 
 ZombiesScr* ZombieSeen(const TestGame& viewer, const TestGame& owner) {
     return ZombieOfPlayer(viewer.GetWorld(), IdOf(owner));
