@@ -33,6 +33,7 @@ Game::Game(const Content& content, Device device, uint64_t seed, LogSink sink)
     app_.Provide<GameServices>(*device_.game_services);
     app_.Provide<PictureDecoder>(*device_.pictures);
     app_.Emplace<StoreStandIns>(app_);
+    if (device_.video != nullptr) app_.Provide<VideoDecoder>(*device_.video);
     app_.Provide<Notices>(app_.Get<ScreenNotices>());
 }
 

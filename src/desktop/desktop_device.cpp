@@ -23,6 +23,7 @@ Device DesktopDevice::AsDevice() {
     device.http = &http_;
     device.pictures = &pictures_;
     device.game_services = &game_services_;
+    device.video = &video_;
     return device;
 }
 

@@ -7,6 +7,7 @@
 #include "desktop/system/installation.h"
 #include "desktop/system/system_clock.h"
 #include "desktop/tcp/tcp_transport.h"
+#include "desktop/video/webp_decoder.h"
 #include "engine/device/memory_device.h"
 
 namespace holdout {
@@ -35,6 +36,7 @@ private:
     CurlHttp http_;
     SdlPictureDecoder pictures_;
     FileGameServices game_services_;
+    WebpDecoder video_;
     MemoryDevice stand_ins_;
 };
 

@@ -122,6 +122,10 @@ void Object::DestroyChildren() {
     for (Object* child : std::vector(children_)) world_->Destroy(*child);
 }
 
+void Object::ShowOnlyChild(int index) {
+    for (int each = 0; each < ChildCount(); ++each) Child(each).SetActive(each == index);
+}
+
 Component* Object::GetComponent(std::string_view type_name) const {
     for (Component* component : components_) {
         const TypeInfo& type = component->Type().description;

@@ -75,6 +75,8 @@ public:
     int SiblingIndex() const;
     void SetSiblingIndex(int index);
     void DestroyChildren();
+    /// Hides all the other children; all of them when there is none at `index`.
+    void ShowOnlyChild(int index);
 
     /// The first component that is a `T` (a class, a base class or an interface), or null.
     template <class T>

@@ -13,6 +13,7 @@ class LinkOpener;
 class PictureDecoder;
 class PreferenceStorage;
 class Transport;
+class VideoDecoder;
 class WallClock;
 
 /// Everything that a game is given from outside. What it points at must outlive the game.
@@ -29,6 +30,7 @@ struct Device {
     Transport* transport = nullptr;
     GameServices* game_services = nullptr;
     PictureDecoder* pictures = nullptr;
+    VideoDecoder* video = nullptr;  ///< May stay empty: the menus then keep their still backdrop.
 };
 
 }  // namespace holdout

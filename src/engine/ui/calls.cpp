@@ -23,8 +23,17 @@ const Verb* FindVerb(std::string_view name) {
     return verb != kVerbs.end() ? verb : nullptr;
 }
 
+/// The component of that name, or the first that has it as a base class.
+const ComponentType* FindClass(const Registry& registry, const std::string& name) {
+    if (const ComponentType* exact = registry.FindComponent(name)) return exact;
+    for (const auto& [own_name, type] : registry.ComponentTypes()) {
+        if (std::ranges::count(type->description.base_names, name) > 0) return type;
+    }
+    return nullptr;
+}
+
 void CheckMethod(const std::string& type_name, const std::string& method, const Object* object, Checker& checker) {
-    const ComponentType* type = checker.GetContent().GetRegistry().FindComponent(type_name);
+    const ComponentType* type = FindClass(checker.GetContent().GetRegistry(), type_name);
     if (type == nullptr) return checker.Problem("there is no component " + type_name);
     if (type->description.FindMethod(method) == nullptr) checker.Problem(type_name + " has no method " + method);
     if (object != nullptr && object->GetComponent(type_name) == nullptr)

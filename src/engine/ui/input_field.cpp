@@ -11,7 +11,13 @@ namespace {
 
 constexpr int kBlinkFrames = 32;
 constexpr float kCaretWidth = 2;
+constexpr float kCaretHeight = 1.15F;  // of the text's size
 constexpr float kLockedOpacity = 0.55F;
+constexpr Color kSelection = Color::Hex(0x52B0FF, 0.4F);
+
+bool Erases(Key key) { return key == Key::Backspace || key == Key::Delete; }
+
+bool MovesCaret(Key key) { return key == Key::Left || key == Key::Right || key == Key::Home || key == Key::End; }
 
 }  // namespace
 
@@ -40,14 +46,17 @@ void InputField::Focus() {
     OnFocus.Make(*this);
 }
 
-void InputField::Leave() {
+void InputField::EndEditing(bool submitted) {
     if (!has_focus_) return;
     SetFocus(false);
-    if (Value != value_at_focus_) OnEdited.Make(*this);
+    if (submitted || Value != value_at_focus_) OnEdited.Make(*this);
+    if (!submitted) return;
+    OnSubmit.Make(*this);
+    Submitted.Raise();
 }
 
 void InputField::SetFocus(bool focused) {
-    has_focus_ = focused;
+    has_focus_ = all_selected_ = focused;
     first_shown_ = 0;
     last_stroke_ = GetApp().Frame();
     Get<Input>().SetTextFocus(focused);
@@ -55,14 +64,14 @@ void InputField::SetFocus(bool focused) {
 
 void InputField::Type(const Keystroke& stroke) {
     last_stroke_ = GetApp().Frame();
-    if (stroke.key != Key::Enter && stroke.key != Key::Escape) return Edit(stroke);
-    Leave();
-    if (stroke.key != Key::Enter) return;
-    OnSubmit.Make(*this);
-    Submitted.Raise();
+    if (stroke.key == Key::Enter || stroke.key == Key::Escape) return EndEditing(stroke.key == Key::Enter);
+    if (stroke.control && stroke.key == Key::A) all_selected_ = true;
+    if (stroke.control && stroke.key == Key::V) return Edit({.text = Get<Clipboard>().Text()});
+    if (!stroke.text.empty() || Erases(stroke.key) || MovesCaret(stroke.key)) Edit(stroke);
 }
 
 void InputField::Edit(const Keystroke& stroke) {
+    if (std::exchange(all_selected_, false) && !MovesCaret(stroke.key)) Value.clear();
     std::u32string text = DecodeUtf8(Value);
     caret_ = std::min(caret_, text.size());
     const size_t back = std::min<size_t>(caret_, 1);
@@ -86,7 +95,7 @@ void InputField::Edit(const Keystroke& stroke) {
             text.erase(caret_, 1);
             break;
         default:
-            Insert(text, stroke.control && stroke.key == Key::V ? Get<Clipboard>().Text() : stroke.text);
+            Insert(text, stroke.text);
     }
     Value = EncodeUtf8(text);
 }
@@ -102,8 +111,8 @@ void InputField::OnPointerClick(const Touch& touch) {
     const Text& label = Require<Text>();
     const float x = pose.FromScreen(touch.position).x - label.Padding.left;
     const auto is_before = [x](const PlacedLetter& placed) { return placed.pen.x + placed.width / 2 < x; };
-    // The click that gives it the keyboard leaves the caret at the end, where typing usually goes on.
     if (!has_focus_) return Focus();
+    all_selected_ = false;
     caret_ = first_shown_ + static_cast<size_t>(std::ranges::count_if(label.LayOut(pose.size).letters, is_before));
 }
 
@@ -139,13 +148,17 @@ void InputField::Restyle(ScreenPose& pose) const {
 }
 
 void InputField::DrawOver(DrawList& list, const ScreenPose& pose) const {
-    if (!has_focus_ || (GetApp().Frame() - last_stroke_) / kBlinkFrames % 2 == 1) return;
+    if (!has_focus_) return;
     const Text& label = Require<Text>();
     const TextLayout& layout = label.LayOut(pose.size);
     const Box line = pose.Area().Inset(label.Padding);
-    float x = layout.letters.empty() ? line.Size().x * ShareOf(label.Align).x : layout.letters.front().pen.x;
-    for (size_t i = 0; i < layout.letters.size() && first_shown_ + i < caret_; ++i) x += layout.letters[i].width;
-    list.AddSprite({}, pose.Part(Box::Around({line.min.x + x, line.Centre().y}, {kCaretWidth, label.Size * 1.1F})));
+    const float start = layout.letters.empty() ? line.Size().x * ShareOf(label.Align).x : layout.letters.front().pen.x;
+    Box span = Box::Around({line.min.x + start, line.Centre().y}, {0, label.Size * kCaretHeight});
+    for (size_t i = 0; i < layout.letters.size() && first_shown_ + i < caret_; ++i)
+        span.max.x += layout.letters[i].width;
+    if (all_selected_) list.AddSprite({}, pose.Part(span), {.color = kSelection});
+    span.min.x = span.max.x - kCaretWidth;
+    if ((GetApp().Frame() - last_stroke_) / kBlinkFrames % 2 == 0) list.AddSprite({}, pose.Part(span));
 }
 
 }  // namespace holdout

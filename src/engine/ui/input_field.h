@@ -25,7 +25,7 @@ public:
     Calls OnFocus;
     /// On Enter.
     Calls OnSubmit;
-    /// When the player leaves it in any way after changing it.
+    /// On Enter, and when the player leaves it in any other way after changing it.
     Calls OnEdited;
 
     Event<> Submitted;
@@ -34,7 +34,7 @@ public:
 
     bool HasFocus() const { return has_focus_; }
     void Focus();
-    void Leave();
+    void Leave() { EndEditing(false); }
     void Type(const Keystroke& stroke);
 
     bool IsUsable() const override { return Interactable; }
@@ -48,11 +48,13 @@ private:
     void LateUpdate() override;
 
     void SetFocus(bool focused);
+    void EndEditing(bool submitted);
     void Edit(const Keystroke& stroke);
     void Insert(std::u32string& text, std::string_view typed);
     void Show();
 
     bool has_focus_ = false;
+    bool all_selected_ = false;  ///< From getting the keyboard until the first stroke, which replaces the text.
     std::string value_at_focus_;
     size_t caret_ = 0;         ///< In characters.
     size_t first_shown_ = 0;   ///< A long text slides to keep the caret in view.

@@ -2,7 +2,7 @@
 
 #include "engine/data/content.h"
 #include "engine/data/description.h"
-#include "engine/data/registry.h"
+#include "engine/graphics/model_ref.h"
 #include "engine/ui/pixels.h"
 #include "engine/ui/rich_text.h"
 
@@ -11,7 +11,7 @@ namespace {
 
 /// Every key that a sprite written as a map may have.
 struct SpriteRecipe : Plate {
-    std::string model;
+    ModelRef model;  ///< Only read so that it is checked.
     std::string object;
     std::optional<Vec3> turn;
     std::vector<std::vector<Vec2>> polygons;
@@ -44,30 +44,16 @@ std::string Spell(const DataNode& node) {
     return '(' + text + ')';
 }
 
-bool HasModel(const Content& content, std::string_view name) {
-    return std::ranges::any_of(content.GetRegistry().Kinds(), [&](const Registry::Kind& kind) {
-        return kind.folder == "models" && content.FindAsset(kind.type, name) != nullptr;
-    });
-}
-
-void CheckSubject(const Thumbnail& thumbnail, Checker& checker) {
-    const std::string name = thumbnail.name.substr(0, thumbnail.name.find(' '));
-    const bool is_primitive = !thumbnail.isTemplate && name[0] >= 'a';
-    const Content& content = checker.GetContent();
-    if (is_primitive || (thumbnail.isTemplate ? content.FindTemplate(name) != nullptr : HasModel(content, name)))
-        return;
-    checker.Problem("there is no " + std::string(thumbnail.isTemplate ? "template " : "model ") + name +
-                    " to take a picture of");
-}
-
 Sprite FromRecipe(const DataNode& node, Reader& reader) {
     SpriteRecipe recipe;
     reader.ReadFields(node, recipe);
     if (!recipe.polygons.empty()) return {Symbol{recipe.polygons, recipe.thickness, recipe.fill}, Spell(node)};
-    if (recipe.model.empty() && recipe.object.empty()) return {static_cast<const Plate&>(recipe), Spell(node)};
-    const Thumbnail thumbnail{recipe.model + recipe.object, recipe.model.empty(), recipe.turn};
-    reader.Later(node, [thumbnail](Checker& checker) { CheckSubject(thumbnail, checker); });
-    return Sprite::FromThumbnail(thumbnail);
+    if (const DataNode* model = node.Find("model")) return Sprite::FromThumbnail({model->Text(), false, recipe.turn});
+    if (recipe.object.empty()) return {static_cast<const Plate&>(recipe), Spell(node)};
+    reader.Later(node, [name = recipe.object](Checker& checker) {
+        if (checker.GetContent().FindTemplate(name) == nullptr) checker.Problem("there is no template " + name);
+    });
+    return Sprite::FromThumbnail({recipe.object, true, recipe.turn});
 }
 
 }  // namespace

@@ -3,9 +3,13 @@
 #include "engine/device/device_facts.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "game/core/general_scr.h"
 #include "game/net/game_data.h"
+#include "game/net/marvesk_network.h"
+#include "game/services/ads_scr.h"
 #include "game/state/match.h"
 #include "game/state/texts.h"
+#include "game/ui/menus/menu_main_scr.h"
 
 namespace holdout {
 
@@ -20,6 +24,10 @@ void MenuScenes::DressTitle() const {
 
 void MenuScenes::DressLobby() const {
     if (!Get<Match>().IsHost()) HideIfPresent("GameModeBt");
+    if (auto* menu = Get<Match>().IsMultiplayer ? FindOn<MenuMainScr>("MenuMain") : nullptr) {
+        menu->ServerNameObj->SetActive(true);
+        menu->ServerNameObj->Child(1).Require<Text>().Value = Get<MarveskNetwork>().RoomName;
+    }
 }
 
 void MenuScenes::Update() const {
@@ -35,6 +43,9 @@ void MenuScenes::UpdateLobby() const {
     const auto& match = Get<Match>();
     if (Object* mode = match.IsHost() ? Find("GameModeBt") : nullptr) {
         mode->Child(0).SetActive(Get<GameData>().GameRoomSettings.GameMode == GameModeType::ZombiesVsHumans);
+    }
+    if (const auto* canvas = FindOn<CanvasMenu2Scr>("Canvas")) {
+        canvas->AdsButton->SetActive(Get<GeneralScr>().Require<AdsScr>().IsRewardLoaded());
     }
     if (Object* play = match.IsClient() ? Find("PlayBt") : nullptr) {
         play->Require<Button>().Interactable = false;

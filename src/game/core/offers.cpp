@@ -10,12 +10,6 @@
 #include "game/state/windows.h"
 
 namespace holdout {
-namespace {
-
-constexpr int kCommunityGift = 100;
-constexpr int kThirdSlotPrice = 25000;
-
-}  // namespace
 
 void Offers::Describe(Description<Offers>& d) {
     d.Field("MerchShopUrl", &Offers::MerchShopUrl);
@@ -30,11 +24,7 @@ void Offers::Describe(Description<Offers>& d) {
 void Offers::OpenTelegram() const {
     const auto& settings = Get<Settings>();
     OpenUrl(Get<Texts>().IsRussian() ? settings.community_url_ru : settings.community_url);
-    auto& progress = Get<Progress>();
-    if (std::exchange(progress.IsTelegaUsed, true)) return;
-    progress.Almazes = SaturatingAdd(progress.Almazes, kCommunityGift);
-    progress.Store(&Progress::Almazes, &Progress::IsTelegaUsed);
-    Get<Sounds>().PlaySound2(Sound::Reward, Overlap::Allowed);
+    if (Get<Progress>().ClaimGift(&Progress::IsTelegaUsed)) Get<Sounds>().PlaySound2(Sound::Reward, Overlap::Allowed);
 }
 
 void Offers::OpenSecondCommunity() const { OpenUrl(Get<Settings>().second_community_url); }
@@ -51,8 +41,8 @@ void Offers::OpenBuySpell3Window() const {
 
 void Offers::BuySpell3ForAlmazes() const {
     auto& progress = Get<Progress>();
-    if (progress.IsSpell3Unlocked || progress.Almazes < kThirdSlotPrice) return;
-    progress.Almazes -= kThirdSlotPrice;
+    if (progress.IsSpell3Unlocked || progress.Almazes < Progress::kThirdSlotPrice) return;
+    progress.Almazes -= Progress::kThirdSlotPrice;
     progress.IsSpell3Unlocked = true;
     progress.Store(&Progress::Almazes, &Progress::IsSpell3Unlocked);
     Get<Controller>().TriggerCloudSave();

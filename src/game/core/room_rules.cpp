@@ -6,11 +6,11 @@
 #include "game/net/marvesk_network.h"
 #include "game/net/room_settings_forms.h"
 #include "game/state/match.h"
+#include "game/state/room_options.h"
 
 namespace holdout {
 namespace {
 
-constexpr std::string_view kOptionsKey = "GameRoomSettings";
 /// A lobby closes at this size, since players can only become zombies by joining a running match.
 constexpr int kMostHeroes = 6;
 
@@ -46,32 +46,25 @@ void RoomRules::Update() const {
 }
 
 void RoomRules::LoadOptions() const {
-    Options() = JsonHelper::Deserialize(Get<Preferences>().GetString(kOptionsKey)).value_or(RoomSettings());
+    Options() = JsonHelper::Deserialize(Get<Preferences>().GetString(kRoomOptionsKey)).value_or(RoomSettings());
 }
 
 void RoomRules::ToggleGameMode() const {
     GameModeType& mode = Options().GameMode;
     mode = mode == GameModeType::ZombiesVsHumans ? GameModeType::Survival : GameModeType::ZombiesVsHumans;
-    Publish();
+    CommitRoomOptions(GetApp());
 }
 
 void RoomRules::ToggleKickMode() const {
     Options().IsKickEnabled = !Options().IsKickEnabled;
-    Publish();
+    CommitRoomOptions(GetApp());
 }
 
 void RoomRules::ToggleHardMode() const {
     Options().IsHard = !Options().IsHard;
-    Publish();
+    CommitRoomOptions(GetApp());
 }
 
 RoomSettings& RoomRules::Options() const { return Get<GameData>().GameRoomSettings; }
-
-void RoomRules::Publish() const {
-    auto& preferences = Get<Preferences>();
-    preferences.SetString(kOptionsKey, JsonHelper::Serialize(Options()));
-    preferences.Save();
-    if (Get<Match>().IsMultiplayer) Get<MarveskNetwork>().ChangeRoomSettings();
-}
 
 }  // namespace holdout

@@ -24,7 +24,6 @@ public:
 
 private:
     RoomSettings& Options() const;
-    void Publish() const;
 };
 
 }  // namespace holdout

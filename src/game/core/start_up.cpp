@@ -8,6 +8,7 @@
 #include "game/state/progress.h"
 #include "game/state/texts.h"
 #include "game/state/windows.h"
+#include "game/ui/menus/rate_us_scr.h"
 
 namespace holdout {
 
@@ -31,6 +32,9 @@ void StartUp::CountRun() const {
     auto& progress = Get<Progress>();
     progress.RunCounts = SaturatingAdd(progress.RunCounts, 1);
     progress.Store(&Progress::RunCounts);
+    constexpr int kRunThatAsksForRating = 3;
+    auto* title = GetWorld().All<CanvasMain1Menu>().First();
+    if (title != nullptr && progress.RunCounts == kRunThatAsksForRating) title->ShowRateUs();
 }
 
 void StartUp::ReturnLostGems() const {

@@ -123,6 +123,14 @@ void Progress::StoreAll() {
     Save();
 }
 
+bool Progress::ClaimGift(bool Progress::*claimed) {
+    constexpr int kGift = 100;
+    if (std::exchange(this->*claimed, true)) return false;
+    Almazes = SaturatingAdd(Almazes, kGift);
+    Store(&Progress::Almazes, claimed);
+    return true;
+}
+
 void Progress::AddAlmazes(int amount) {
     Almazes = SaturatingAdd(Almazes, amount);
     Store(&Progress::Almazes);

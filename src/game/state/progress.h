@@ -27,6 +27,7 @@ public:
     /// The places that each hero has in `SelectedSpells`.
     static constexpr int kSpellPlacesPerHero = 5;
     static constexpr int kMaxWeaponUpgrade = 4;
+    static constexpr int kThirdSlotPrice = 25000;
 
     /// Loads from the preference store.
     explicit Progress(App& app);
@@ -76,6 +77,8 @@ public:
     void StoreAll();
     /// Pays gems, or takes them when the amount is negative, and stores the balance.
     void AddAlmazes(int amount);
+    /// Pays the gift for following a link, unless `claimed` says that it has been paid. Tells whether it did.
+    bool ClaimGift(bool Progress::*claimed);
 
     /// Brings whatever was read from outside within the lengths and ranges that the rules rely on.
     void Repair();

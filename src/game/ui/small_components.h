@@ -1,0 +1,57 @@
+#pragma once
+
+#include "engine/ui/scroll_view.h"
+
+// Small things that any screen may attach to its objects.
+
+namespace holdout {
+
+/// Shrinks its button while that is held.
+class ButtonScr final : public Component {
+public:
+    bool IsScaleble = true;
+
+    static void Describe(Description<ButtonScr>& d);
+
+    void PressButton();
+    void ReleaseButton() { Self().SetLocalScale(start_scale_); }
+
+private:
+    void Start() override;
+
+    Vec3 start_scale_{1};
+};
+
+/// Hides its object on an iPhone.
+class CheckOS final : public Component {
+public:
+    bool IsNotIOS = false;
+
+    static void Describe(Description<CheckOS>& d) { d.Field("IsNotIOS", &CheckOS::IsNotIOS); }
+
+private:
+    void Start() override;
+};
+
+/// Hides its object on Android.
+class HideInAndroidScr final : public Component {
+    void Start() override;
+};
+
+/// A scroll view whose handle stays a small knob, however little there is to scroll.
+class FakeScrollBar final : public ScrollView {
+public:
+    static void Describe(Description<FakeScrollBar>& d) { d.Base<ScrollView>(); }
+
+private:
+    float HandleSize(float /*share_in_view*/) const override { return 0; }
+};
+
+/// Shows the smoothed rate of the game's frames in its text.
+class FpsCounterScr final : public Component {
+    void Update() override;
+
+    float smoothed_frame_time_ = 0;
+};
+
+}  // namespace holdout
