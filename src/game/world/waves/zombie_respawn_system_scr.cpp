@@ -1,5 +1,6 @@
 #include "game/world/waves/zombie_respawn_system_scr.h"
 
+#include "engine/core/number_pattern.h"
 #include "engine/data/content.h"
 #include "game/foundation/uni_scrs.h"
 #include "game/net/event_settings.h"
@@ -15,12 +16,6 @@
 
 namespace holdout {
 namespace {
-
-/// Whole seconds, and nothing for the last half of one.
-std::string CountdownText(float frames) {
-    const long seconds = std::lround(frames / kFramesPerSecond);
-    return seconds > 0 ? std::to_string(seconds) : "";
-}
 
 int BreakFramesBefore(int wave) {
     constexpr int kSecondsPerWave = 20;
@@ -113,7 +108,7 @@ void ZombieRespawnSystemScr::Update() {
 
 void ZombieRespawnSystemScr::CountBreakDown() {
     TimeToWave = std::max(TimeToWave - 1, 0.0F);
-    WaveTxTr->Show(CountdownText(TimeToWave));
+    WaveTxTr->Show(FormatNumber(TimeToWave / kFramesPerSecond, "##"));
     ReviveLocalHeroes(GetWorld());
 }
 
