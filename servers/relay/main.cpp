@@ -10,7 +10,7 @@ namespace {
 struct Options {
     std::string address = "127.0.0.1";
     std::uint16_t port = 2021;
-    std::string game_id = holdout::Relay::kDefaultGameId;
+    std::string game_id = holdout::Settings().game_id;
 };
 
 void Serve(const Options& options) {

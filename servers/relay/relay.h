@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 
+#include "engine/device/settings.h"
 #include "game/net/message.h"
 #include "game/net/room.h"
 
@@ -25,10 +26,9 @@ public:
 /// The rooms and rules of the game server, with no sockets and no clock of its own.
 class Relay {
 public:
-    static constexpr const char* kDefaultGameId = "Kd3WpXn0Lq69";
     static constexpr std::chrono::seconds kPingInterval{10};
 
-    explicit Relay(RelayLinks& links, std::string game_id = kDefaultGameId);
+    explicit Relay(RelayLinks& links, std::string game_id = Settings().game_id);
 
     void OnConnected(PeerId peer);
     /// A frame that is malformed, or that the peer has no right to send, changes nothing.

@@ -42,7 +42,7 @@ protected:
     }
 
     asio::io_context io_;
-    RelayServer server_{io_, {asio::ip::address_v4::loopback(), 0}, Relay::kDefaultGameId};
+    RelayServer server_{io_, {asio::ip::address_v4::loopback(), 0}, Settings().game_id};
     std::list<Player> players_;
 };
 
@@ -78,6 +78,20 @@ TEST_F(Loopback, AnAbsentServerIsReported) {
     Player& player = Connecting(reserved.local_endpoint().port());
     ASSERT_TRUE(Eventually([&] { return !player.Network().Require<NetworkCore>().IsConnecting(); }));
     EXPECT_THAT(player.TakeEvents(), ElementsAre("failed"));
+}
+
+TEST_F(Loopback, AServerThatNeverAnswersIsGivenUpAtTheDeadline) {
+    // Once its queue of one is full, a listener leaves further callers without any answer.
+    tcp::acceptor busy(io_, {asio::ip::address_v4::loopback(), 0});
+    busy.listen(0);
+    tcp::socket first_caller(io_);
+    first_caller.connect(busy.local_endpoint());
+
+    TcpTransport transport(std::chrono::milliseconds(50));
+    ASSERT_TRUE(transport.Connect("127.0.0.1", busy.local_endpoint().port()));
+    std::optional<TransportEvent> event;
+    ASSERT_TRUE(Eventually([&] { return event || (event = transport.Poll()); }));
+    EXPECT_EQ(event->kind, TransportEvent::Kind::Disconnected);
 }
 
 TEST_F(Loopback, TheRelayDropsAPeerThatAnnouncesAnImpossibleLength) {

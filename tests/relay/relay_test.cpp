@@ -21,7 +21,7 @@ protected:
 
     void Say(PeerId peer, FrameTag tag, const auto&... fields) { relay_.OnFrame(peer, Message::Of(tag, fields...)); }
 
-    PeerId Arrive(const char* game_id = Relay::kDefaultGameId) {
+    PeerId Arrive(const std::string& game_id = Settings().game_id) {
         relay_.OnConnected(++last_peer_);
         Say(last_peer_, FrameTag::Authenticate, game_id, "hash", "nick", "device");
         Take(last_peer_);

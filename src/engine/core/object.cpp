@@ -216,9 +216,11 @@ void Object::Detach() {
     if (world_ != nullptr) ++world_->structure_version_;
 }
 
+// The components are told even when nothing changes here. A callback of an ancestor that is being shown or hidden
+// may destroy, hide or move this object before its turn, and then that walk never reaches it.
 void Object::RefreshActive() {
-    if (world_ == nullptr || !SpreadActive()) return;
-    ++world_->structure_version_;
+    if (world_ == nullptr) return;
+    if (SpreadActive()) ++world_->structure_version_;
     NotifyActive();
 }
 

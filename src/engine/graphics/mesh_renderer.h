@@ -14,7 +14,7 @@ namespace holdout {
 class MeshRenderer final : public Drawable {
 public:
     bool CastShadows = true;
-    /// Among see-through things, those with a higher number are drawn later, whatever their distance.
+    /// Kept for whoever sets and reads it. Models are put in order by their depth alone.
     int SortingOrder = 0;
 
     static void Describe(Description<MeshRenderer>& d);

@@ -31,7 +31,11 @@ void Simulation::Reshape(Collider& collider) {
     if (entry != proxies_.end()) Displace(entry->second);
 }
 
-void Simulation::Add(Rigidbody& body) { movers_.try_emplace(body.Id(), body, solids_); }
+void Simulation::Add(Rigidbody& body) {
+    movers_.try_emplace(body.Id(), body, solids_);
+    // Those that were placed while it did not run stand still, and must be given to it.
+    for (Collider* collider : body.Self().GetComponentsInChildren<Collider>()) Reshape(*collider);
+}
 
 void Simulation::Remove(Rigidbody& body) {
     if (Mover* mover = MoverOf(&body)) Displace(*mover);

@@ -45,11 +45,11 @@ TEST(Assets, InheritAndAreSharedWhereTheyAreWrittenAlike) {
     });
     EXPECT_THAT(content.Problems(), IsEmpty());
     const Object& wall = *content.FindTemplate("Wall");
-    const Paint* coat = wall.Child(0).Require<Probe>().Coat;
+    const Varnish* coat = wall.Child(0).Require<Probe>().Coat;
     EXPECT_EQ(coat, wall.Child(1).Require<Probe>().Coat);
     EXPECT_EQ(coat->Hue, Color::Hex(0x0000FF));
     EXPECT_THAT(coat->Coats, ElementsAre(1, 2));
-    EXPECT_EQ(coat->Primer, content.Find<Paint>("Matt"));
+    EXPECT_EQ(coat->Primer, content.Find<Varnish>("Matt"));
 }
 
 TEST(Content, ReportsEveryMistakeInOneRunWithItsFileLineAndField) {

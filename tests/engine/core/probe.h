@@ -15,15 +15,15 @@ struct Diary {
     std::vector<std::string> Take() { return std::exchange(lines, {}); }
 };
 
-struct Paint {
+struct Varnish {
     Color Hue;
     std::vector<int> Coats;
-    const Paint* Primer = nullptr;
+    const Varnish* Primer = nullptr;
 
-    static void Describe(Description<Paint>& d) {
-        d.Field("Hue", &Paint::Hue);
-        d.Field("Coats", &Paint::Coats);
-        d.Field("Primer", &Paint::Primer);
+    static void Describe(Description<Varnish>& d) {
+        d.Field("Hue", &Varnish::Hue);
+        d.Field("Coats", &Varnish::Coats);
+        d.Field("Primer", &Varnish::Primer);
     }
 };
 
@@ -34,8 +34,9 @@ public:
     Handle<Object> Target;
     std::vector<Handle<Probe>> Friends;
     const Object* Spawns = nullptr;
-    const Paint* Coat = nullptr;
+    const Varnish* Coat = nullptr;
     std::function<void()> on_update;
+    std::function<void()> on_disable;
     std::function<void()> on_destroy;
 
     void Note(const std::string& what) { Get<Diary>().lines.push_back(Self().Name() + ' ' + what); }
@@ -57,7 +58,10 @@ private:
     void Awake() override { Note("awake"); }
     void OnEnable() override { Note("enable"); }
     void Start() override { Note("start " + std::to_string(Number)); }
-    void OnDisable() override { Note("disable"); }
+    void OnDisable() override {
+        Note("disable");
+        if (on_disable) on_disable();
+    }
     void Update() override {
         if (on_update) on_update();
     }
@@ -70,7 +74,7 @@ private:
 inline Content ProbeContent(std::vector<SourceFile> files) {
     Registry registry;
     registry.Add<Probe>();
-    registry.AddAssets<Paint>("paints");
+    registry.AddAssets<Varnish>("paints");
     files.push_back({"classes/classes.yaml", "{Tags: [Red, Blue], Layers: {Low: {Index: 3}}}"});
     return {std::move(registry), std::move(files)};
 }

@@ -94,6 +94,26 @@ TEST(Destroy, HidesAtOnceAndRunsItsStepAtTheEndOfTheFrameWithTheObjectWhole) {
     EXPECT_FALSE(handle == Handle<Object>());
 }
 
+TEST(Hiding, StopsAChildWhateverItsParentDoesWithItOnTheWay) {
+    const std::function<void(Object&)> deeds[] = {
+        [](Object& child) { child.GetWorld()->Destroy(child); },
+        [](Object& child) { child.SetActive(false); },
+        [](Object& child) { child.SetParent(child.Root().FindChild("cellar")); },
+    };
+    for (const auto& deed : deeds) {
+        ProbeGame game;
+        Object& house = game.world.Create("house");
+        game.world.Create("cellar", &house).SetActive(false);
+        Probe& parent = game.Make("parent", &house);
+        Probe& child = game.Make("child", &parent.Self());
+        game.Notes();
+
+        parent.on_disable = [&] { deed(child.Self()); };
+        parent.Self().SetActive(false);
+        EXPECT_THAT(game.Notes(), ElementsAre("parent disable", "child disable"));
+    }
+}
+
 TEST(Searches, SeeActiveObjectsInCreationOrderWhileTheLoopChangesThem) {
     ProbeGame game;
     std::vector<Object*> made;

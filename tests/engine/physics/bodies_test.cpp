@@ -86,6 +86,17 @@ TEST(Bodies, HangAndBlockWhileKinematicAndFallOnceTheyAreNot) {
                 ElementsAre("bump Ground", "part Ground", "bump Walker", "part Walker", "bump Ground"));
 }
 
+TEST(Bodies, GetTheirCollidersBackWhenTheyAreEnabledAgain) {
+    Yard yard;
+    yard.Put("Ground");
+    Object& walker = yard.Put("Walker", {0, 5, 0});
+    walker.Require<Rigidbody>().SetEnabled(false);
+    yard.Run(1);
+    walker.Require<Rigidbody>().SetEnabled(true);
+    yard.Run(120);
+    EXPECT_THAT(walker.Position(), IsNear(Vec3(0), 0.05F));
+}
+
 TEST(Bodies, MovedByHandAreKeptOutOfWallsAndDoNotDriftOff) {
     Yard yard(R"(
 Pet:
