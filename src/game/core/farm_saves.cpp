@@ -104,7 +104,7 @@ void FarmSaves::SaveItems(FarmSave& save) const {
         const auto* item = object.GetComponent<ItemScr>();
         if (!kind || item == nullptr) continue;
         const auto* plot = object.GetComponent<KeptIn<FarmSave::SavedItem>>();
-        save.Items.push_back({*kind, item->Hp, object.Position(), object.Rotation(), plot != nullptr});
+        save.Items.push_back({*kind, item->Hp, item->StartPosition, object.Rotation(), plot != nullptr});
         if (plot != nullptr) plot->SaveTo(save.Items.back());
     }
 }

@@ -82,6 +82,24 @@ TEST(BuildShop, NoOrderOfBuyingCancellingAndReopeningChangesWhatThePlayerHas) {
     EXPECT_GT(purchases, 10);
 }
 
+TEST(BuildShop, OneKeyBuysAndOnlyItsNextPressPlaces) {
+    Builder game;
+    game.OpenTab(0);
+    game.Tap("BuyTurret1");
+    game.PressKey(Key::Space, 0.5F);
+    game.StepSeconds(0.3F);
+    EXPECT_EQ(game.Count<GhostItemScr>(), 1);
+    game.PressKey(Key::Space);
+    EXPECT_EQ(game.Count<ItemScr>(), 1);
+}
+
+TEST(BuildShop, APlayerWhoTurnsZombieIsNotLeftWithThePlaceBar) {
+    Builder game;
+    game.Buy(0, "BuyTurret1");
+    game.Call("GeneralObj", "GeneralScr", "BeZombie");
+    EXPECT_FALSE(game.Has("BuildBar"));
+}
+
 TEST(BuildShop, SellsNothingThatCannotBePaidAndEachWeaponOnce) {
     Builder game;
     game.Stock() = Money::Of(Resource::Coins, 40);

@@ -7,6 +7,7 @@
 #include "game/world/farm/sheep_scr.h"
 #include "game/world/farm/zomb_farm_spawn_scr.h"
 #include "game/world/heroes/hero_scr.h"
+#include "game/world/heroes/piggy_bank.h"
 #include "game/world/items/item_scr.h"
 #include "game/world/zombies/zombies_scr.h"
 #include "tests/support/test_game.h"
@@ -92,6 +93,30 @@ TEST(Farm, APlotRestoredRipeLooksRipe) {
     EXPECT_TRUE(plot.IsReady);
     EXPECT_EQ(plot.ModelsForMatObjs[0]->Require<MeshRenderer>().SharedMaterial(), plot.CompletedMat);
     EXPECT_EQ(plot.GrowObjs[0]->LocalScale(), Vec3(1));
+}
+
+TEST(Farm, WhatIsSavedWhileItDropsComesBackOnTheGround) {
+    Farmer game;
+    game.Spawn("FarmWell", {20, 0, -40});
+    game.Step(2);
+    game.Call("GeneralObj", "GeneralScr", "Surrend");
+    game.Restart();
+    game.Enter();
+    EXPECT_EQ(game.First<ItemScr>().Position(), Vec3(20, 0, -40));
+}
+
+TEST(Farm, ThePiggyBankPaysAFifthOfAllHarvestsWithinItsLimits) {
+    Farmer game;
+    const auto coins_with = [&](std::string_view plot) {
+        game.Spawn(plot, {20, 0, -40});
+        return PiggyBankCoins(*LocalHero(game.GetApp()));
+    };
+    EXPECT_EQ(coins_with("PlotWheat"), 10);
+    EXPECT_EQ(coins_with("PlotTomato"), 200);
+    for (int flower = 0; flower < 4; ++flower) EXPECT_EQ(coins_with("PlotGemFlower"), 200);
+    EXPECT_EQ(coins_with("PlotGemFlower"), 30200);
+    for (int flower = 0; flower < 4; ++flower) coins_with("PlotGemFlower");
+    EXPECT_EQ(coins_with("PlotGemFlower"), 50000);
 }
 
 TEST(FarmSpawner, SizesItsWavesByTheFourthRootOfAWealthThatNeverWraps) {

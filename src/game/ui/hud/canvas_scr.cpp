@@ -4,6 +4,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/state/match.h"
+#include "game/ui/shop/open_shop_scr.h"
+#include "game/ui/shop/zombies_shop_scr.h"
 #include "game/world/farm/farm_chores.h"
 #include "game/world/heroes/hero_aim.h"
 #include "game/world/waves/zombie_respawn_system_scr.h"
@@ -16,10 +18,6 @@ constexpr int kFramesBeforeZombieWindow = FramesIn(1);
 constexpr int kBuyArea = 5;
 constexpr int kCountdown = 6;
 
-void Show(const Handle<Object>& piece, bool shown) {
-    if (piece) piece->SetActive(shown);
-}
-
 }  // namespace
 
 void CanvasScr::Start() {
@@ -29,23 +27,25 @@ void CanvasScr::Start() {
 
 void CanvasScr::CheckGui(bool IsZombieTest) {
     const bool is_zombie = IsZombieTest || !Get<Match>().IsIamHuman;
-    Show(WeaponsBtObj, !is_zombie);
-    Show(ShopBtObj, !is_zombie);
-    Show(AttackBtObj, is_zombie);
-    if (is_zombie) Show(SpellsObj, false);
+    WeaponsBtObj->SetActive(!is_zombie);
+    ShopBtObj->SetActive(!is_zombie);
+    AttackBtObj->SetActive(is_zombie);
+    if (!is_zombie) return;
+    SpellsObj->SetActive(false);
+    ShopBtObj->Require<OpenShopScr>().CancelPlaceItem();
 }
 
 void CanvasScr::ShowZombieWindow() {
     const Match& match = Get<Match>();
     const auto is_there = [](const Handle<Object>& body) { return body && !body->IsDestroyed(); };
-    if (!is_there(match.HeroObj) && !is_there(match.HeroZombObj)) Show(ZombiesWindowObj, true);
+    if (!is_there(match.HeroObj) && !is_there(match.HeroZombObj)) ZombiesWindowObj->SetActive(true);
 }
 
 void CanvasScr::Update() {
     const Match& match = Get<Match>();
-    if (TakeBtObj) OfferChore();
-    Show(ShootJoystick, match.HeroObj && !AimsAutomatically(GetApp()));
-    if (match.IsIamHuman || !ZombiesWindowObj) return;
+    OfferChore();
+    ShootJoystick->SetActive(match.HeroObj && !AimsAutomatically(GetApp()));
+    if (match.IsIamHuman) return;
     OfferNextZombie();
     ShowBreakCountdown();
 }
@@ -70,7 +70,7 @@ void CanvasScr::OfferNextZombie() {
 void CanvasScr::ShowBreakCountdown() {
     const auto& waves = Get<ZombRespSyst>().ZRS;
     if (!waves) return;
-    const bool must_wait = waves->IsBreak() && !ZombiesWindowObj->Require<ZombiePicker>().IsScoutSelected();
+    const bool must_wait = waves->IsBreak() && !ZombiesWindowObj->Require<ZombiesShopScr>().IsScoutSelected();
     Object& countdown = ZombiesWindowObj->Child(kCountdown);
     ZombiesWindowObj->Child(kBuyArea).SetActive(!must_wait);
     countdown.SetActive(must_wait);

@@ -7,15 +7,6 @@
 
 namespace holdout {
 
-/// What the canvas needs to know of the zombie shop: a component on `ZombiesWindowObj`.
-class ZombiePicker {
-public:
-    virtual ~ZombiePicker() = default;
-
-    /// The scout is the one zombie that is sold during a break.
-    virtual bool IsScoutSelected() const = 0;
-};
-
 /// The match screen. It knows its main pieces, and shows the controls of the side that the player is on.
 class CanvasScr final : public Component {
 public:

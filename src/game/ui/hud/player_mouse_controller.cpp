@@ -4,7 +4,8 @@
 #include "engine/graphics/camera.h"
 #include "engine/physics/physics.h"
 #include "engine/ui/interface.h"
-#include "game/ui/hud/canvas_scr.h"
+#include "game/ui/shop/open_shop_scr.h"
+#include "game/ui/shop/shop_scr.h"
 #include "game/world/heroes/hero_scr.h"
 #include "game/world/weapons/weapon_scr.h"
 
@@ -32,6 +33,7 @@ void PlayerMouseController::Start() {
     if (hero->IsClient || !Stays) return Destroy(*this);
     if (Camera::Main(GetWorld()) == nullptr) return give_up("Основная камера не найдена (Camera.main == null)!");
     if (!playerBody) playerBody = Self();
+    shop_button_ = All<OpenShopScr>(Hidden::Include).First();
 }
 
 void PlayerMouseController::Update() {
@@ -42,7 +44,7 @@ void PlayerMouseController::Update() {
         FacePointer(hero);
         UseButtons(hero, pressed);
     }
-    if (Get<Input>().KeyPressed(Key::Q)) OpenShop();
+    if (Get<Input>().KeyPressed(Key::Q) && !shop_button_->ShopObj->Self().IsActiveSelf()) shop_button_->SetActive();
 }
 
 bool PlayerMouseController::TrackButton() {
@@ -75,22 +77,10 @@ void PlayerMouseController::UseButtons(HeroScr& hero, bool pressed) {
     weapon->IsShooting = hero.isShootingPC = !is_building && is_over_world && (held_ || pressed);
     if (!is_building) return;
     if (pressed && is_over_world) {
-        TellShopButton("PlaceItem");
+        shop_button_->PlaceItem();
     } else if (Get<Input>().KeyPressed(Key::RightMouse)) {
-        TellShopButton("CancelPlaceItem");
+        shop_button_->CancelPlaceItem();
     }
-}
-
-void PlayerMouseController::OpenShop() {
-    const CanvasScr* canvas = All<CanvasScr>().First();
-    if (canvas != nullptr && canvas->ShopWindowObj && !canvas->ShopWindowObj->IsActiveSelf())
-        TellShopButton("SetActive");
-}
-
-void PlayerMouseController::TellShopButton(std::string_view method) {
-    const CanvasScr* canvas = All<CanvasScr>().First();
-    if (canvas == nullptr || !canvas->ShopBtObj) return;
-    if (Component* button = canvas->ShopBtObj->GetComponent("OpenShopScr")) button->Call(method);
 }
 
 void PlayerMouseController::Describe(Description<PlayerMouseController>& d) {

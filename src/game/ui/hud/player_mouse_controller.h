@@ -6,6 +6,7 @@
 namespace holdout {
 
 class HeroScr;
+class OpenShopScr;
 
 /// Plays the local hero with the mouse: it faces the pointer, the left button shoots or builds, the right one
 /// gives the building back, and Q opens the build shop. It removes itself unless its template says to stay.
@@ -25,9 +26,8 @@ private:
     bool TrackButton();
     void FacePointer(HeroScr& hero);
     void UseButtons(HeroScr& hero, bool pressed);
-    void OpenShop();
-    void TellShopButton(std::string_view method);
 
+    Handle<OpenShopScr> shop_button_;
     bool held_ = false;
 };
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "game/ui/hud/canvas_scr.h"
 #include "game/ui/shop/tabbed_shop.h"
 
 namespace holdout {
@@ -9,14 +8,15 @@ class ZombieBuyScr;
 class ZombSpawnScr;
 
 /// Where a zombie player buys the zombie to play next.
-class ZombiesShopScr final : public TabbedShop, public ZombiePicker {
+class ZombiesShopScr final : public TabbedShop {
 public:
     Handle<ZombSpawnScr> SpawnPlaceObj;
 
     static void Describe(holdout::Description<ZombiesShopScr>& d);
 
     void Buy();
-    bool IsScoutSelected() const override;
+    /// The scout is the one zombie that is sold during a break.
+    bool IsScoutSelected() const;
 
 private:
     void Start() override;

@@ -135,7 +135,7 @@ void ZombFarmSpawnScr::RunWave() {
 }
 
 void ZombFarmSpawnScr::ShowCount(int zombies) const {
-    if (WaveTx) WaveTx->Require<Text>().Value = zombies > 0 ? ZombieCountText(zombies) : "";
+    WaveTx->Require<Text>().Value = zombies > 0 ? ZombieCountText(zombies) : "";
 }
 
 float ZombFarmSpawnScr::Strength() const {
@@ -163,8 +163,8 @@ void ZombFarmSpawnScr::Spawn() {
     const auto wanted = static_cast<int>(std::ceil(CalculateMaxCountZombies()));
     for (int missing = wanted - GetZombsCount(); missing > 0; --missing) {
         // The hardest kind that is allowed only bounds the draw.
-        Release(
-            ZombFarmClassList[Get<Random>().Range(std::max(hardest_kind_ - kKindsInADraw, 0), hardest_kind_)].ZombObj);
+        const int kind = Get<Random>().Range(std::max(hardest_kind_ - kKindsInADraw, 0), hardest_kind_);
+        Release(ZombFarmClassList[kind].ZombObj);
     }
 }
 

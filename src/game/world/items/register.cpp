@@ -10,14 +10,11 @@
 #include "game/world/items/net_object_id.h"
 #include "game/world/items/object_delete_scr.h"
 #include "game/world/items/turret_scr.h"
-#include "game/world/labels/factory_header_scr.h"
-#include "game/world/labels/resources_scr.h"
 
 namespace holdout {
 
 void RegisterItems(Registry& registry) {
-    registry.Add<ItemScr, NetObjectID, GhostItemScr, TurretScr, ObjectDeleteScr>();
-    registry.Add<FactoryScr, FactoryHeaderScr, FactoryGUIScr, ResourcesScr>();
+    registry.Add<ItemScr, NetObjectID, GhostItemScr, TurretScr, FactoryScr, ObjectDeleteScr>();
     registry.Add<TotemScript, CrystalTowerScript, MagnitronScript, CoconScr>();
 }
 
