@@ -75,6 +75,23 @@ TEST(Status, AVanishedHeroIsHiddenFromZombiePlayersUntilItIsHit) {
     EXPECT_FALSE(replica.ShadowObj->IsActive());
 }
 
+TEST(Appearance, AHeadFlashesWithTheBodyAndIsNotLeftRedWhenItIsSwappedMeanwhile) {
+    TrainingGround game({.head = Head::Cowboy});
+    HeroScr& hero = game.Hero();
+    const auto& skin = hero.HeadSkin()->Require<MeshRenderer>();
+    const Material* own = skin.SharedMaterial();
+    hero.ZombieHit(Vec3(0));
+    game.Step();
+    EXPECT_NE(skin.SharedMaterial(), own);
+    EXPECT_EQ(skin.SharedMaterial(), hero.HeroModel->Require<MeshRenderer>().SharedMaterial());
+
+    hero.HeadIndex = Head::None;
+    game.Step();
+    EXPECT_EQ(skin.SharedMaterial(), own);
+    EXPECT_FALSE(skin.Self().IsActiveSelf());
+    EXPECT_EQ(hero.HeroHead->LocalScale(), Vec3(1));
+}
+
 TEST(Upkeep, HeadsWoundsAndOptionsChangeHealthOverTime) {
     struct Case {
         Outfit outfit;
