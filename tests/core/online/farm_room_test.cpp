@@ -88,6 +88,22 @@ TEST(SharedFarm, AGuestsPlotIsPlantedForAllAndTheShopSellsAgainOnceTheHostHasAns
     for (const int player : {0, 1, 2}) EXPECT_EQ(farm[player].First<FarmScr>().Position(), Vec3(-20, 0, -35)) << player;
 }
 
+TEST(SharedFarm, AFallenGuestRisesWithHalfItsHealthAfterThreeQuietSeconds) {
+    SharedFarm farm;
+    Object& zombie = farm[0].Spawn("ZombieBrute", {90, 0, -6});
+    farm.Run(1);
+    HeroScr& hero = OwnHero(farm[1]);
+    hero.Hp = 0;
+    farm.Run(4);
+    farm[0].GetWorld().Destroy(zombie);
+    farm.Run(2.5F);
+    EXPECT_TRUE(hero.IsDie);
+
+    farm.Run(1.5F);
+    EXPECT_FALSE(hero.IsDie);
+    EXPECT_EQ(hero.Hp, hero.MaxHp / 2);
+}
+
 TEST(SharedFarm, AGuestsOwnFarmIsUntouchedHoweverTheVisitEnds) {
     using Ending = void (*)(SharedFarm & farm);
     const std::pair<std::string_view, Ending> endings[] = {
