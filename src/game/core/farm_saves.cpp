@@ -1,6 +1,7 @@
 #include "game/core/farm_saves.h"
 
 #include "engine/device/preferences.h"
+#include "game/net/event_settings.h"
 #include "game/state/catalogue.h"
 #include "game/state/index/tag.h"
 #include "game/state/index/weapon.h"
@@ -81,7 +82,7 @@ void FarmSaves::ClearFarmSave() const {
 
 bool FarmSaves::IsOnOwnFarm() const {
     const auto& match = Get<Match>();
-    return SceneName::IsFarm(match.Scene()) && !match.IsFarmGuest;
+    return SceneName::IsFarm(match.Scene()) && !match.IsFarmGuest && !Get<EventSettings>().IsEvent;
 }
 
 void FarmSaves::Store(std::string_view text) const {

@@ -1,5 +1,6 @@
 #include "game/core/match_rules.h"
 
+#include "game/core/event_rules.h"
 #include "game/core/general_scr.h"
 #include "game/core/match_end.h"
 #include "game/core/zombie_player.h"
@@ -14,6 +15,7 @@ namespace holdout {
 void MatchRules::Update() {
     auto& match = Get<Match>();
     match.Money[Resource::Coins] = std::max(match.Money[Resource::Coins], 0);
+    Get<EventRules>().Update();
     if (match.HasAuthority()) LimitCocoons();
     if (Get<GeneralScr>().IsZombieTest) Get<ZombiePlayer>().ShowControls(/*forced=*/true);
     CountPlayers();

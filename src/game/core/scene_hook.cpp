@@ -2,6 +2,7 @@
 
 #include "engine/device/input.h"
 #include "game/core/ad_rewards.h"
+#include "game/core/event_rules.h"
 #include "game/core/farm_saves.h"
 #include "game/core/general_scr.h"
 #include "game/core/hero_saves.h"
@@ -74,6 +75,7 @@ void SceneHook::BeginMatch(const std::string& level) {
     if (match.IsMultiplayer)
         pending_.push_back(general.After(kHeroRestoreDelay, [this] { Get<HeroSaves>().LoadHero(); }));
 
+    Get<EventRules>().Begin();
     Get<FarmSaves>().LoadFarmSave();
     SpawnHero();
     SetUpNight();

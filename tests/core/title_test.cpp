@@ -1,0 +1,90 @@
+#include "game/core/general_scr.h"
+#include "game/net/game_data.h"
+#include "game/state/match.h"
+#include "game/state/progress.h"
+#include "tests/support/test_game.h"
+
+namespace holdout {
+namespace {
+
+void Press(TestGame& game, std::string_view method, std::string_view text = {}) {
+    game.Call("GeneralObj", "GeneralScr", method, text);
+    game.Step();
+}
+
+TEST(Title, AsksForARatingOnTheThirdStartOnly) {
+    TestGame game;
+    for (int start = 1; start <= 4; ++start) {
+        EXPECT_EQ(game.Get<Progress>().RunCounts, start);
+        EXPECT_EQ(game.Has("RateUsWindow"), start == 3) << start;
+        game.Restart();
+    }
+}
+
+TEST(Title, ComingBackKeepsTheOneControllerAndLeavesOnlinePlay) {
+    TestGame game({.seed = 0xABCDEF12});
+    const GeneralScr* first = &game.First<GeneralScr>();
+    Press(game, "ToggleHardMode");
+    game.Load("Level1");
+    auto& match = game.Get<Match>();
+    match.IsMultiplayer = match.IsServer = true;
+    game.Get<GameData>().GameRoomSettings = {.IsNight = true};
+
+    Press(game, "GoToLevel", "Main1Menu");
+    game.Step();
+    EXPECT_EQ(game.Count<GeneralScr>(), 1);
+    EXPECT_EQ(&game.First<GeneralScr>(), first);
+    EXPECT_EQ(game.Get<Progress>().RunCounts, 1);
+    EXPECT_FALSE(match.IsMultiplayer || match.IsServer);
+    EXPECT_EQ(game.Get<GameData>().GameRoomSettings, RoomSettings{.IsHard = true});
+    EXPECT_TRUE(game.Sees("ver. 1.0.0"));
+    game.Tap("PlayerIdTx");
+    EXPECT_EQ(game.device.clipboard.Text(), "abcdef1200");
+}
+
+TEST(Title, ExitAsksFirst) {
+    TestGame game;
+    game.Tap("ExitBt");
+    game.Tap("StayBt");
+    EXPECT_FALSE(game.GetGame().WantsToQuit());
+    game.Tap("ExitBt");
+    game.Tap("QuitBt");
+    EXPECT_TRUE(game.GetGame().WantsToQuit());
+}
+
+TEST(Offers, TheCommunityPaysOnceAndOnlyWebAddressesOpen) {
+    TestGame game({.language = "ru", .settings = {.community_url = "https://a.example/en", .community_url_ru = "https://a.example/ru"}});
+    Press(game, "OpenTelegram");
+    game.KillAndRestart();
+    Press(game, "OpenTelegram");
+    Press(game, "OpenMerchShop");
+    Press(game, "OpenUrl", "file:///etc/passwd");
+    EXPECT_EQ(game.Get<Progress>().Almazes, 10100);
+    EXPECT_THAT(game.device.links.opened, testing::ElementsAre("https://a.example/ru", "https://a.example/ru"));
+}
+
+TEST(Offers, TheThirdSpellSlotIsSoldOnce) {
+    TestGame game({.preferences = {{"IsSpell3Unlocked", 0}, {"Almazes", 24999}}});
+    Press(game, "BuySpell3ForAlmazes");
+    EXPECT_FALSE(game.Get<Progress>().IsSpell3Unlocked);
+    game.Get<Progress>().Almazes = 60000;
+    Press(game, "BuySpell3ForAlmazes");
+    Press(game, "BuySpell3ForAlmazes");
+    game.KillAndRestart();
+    EXPECT_TRUE(game.Get<Progress>().IsSpell3Unlocked);
+    EXPECT_EQ(game.Get<Progress>().Almazes, 35000);
+}
+
+TEST(Offers, TheRemoteConfigurationHidesLinksAndNamesTheShop) {
+    const auto web = [](const ScriptedHttp::Request&) {
+        return HttpReply{true, 200, "", R"({"IsSpamOff":true,"MerchShopUrl":"https://shop.example/","ads":[]})"};
+    };
+    TestGame game({.web = web, .language = "ru"});
+    game.Step(2);
+    EXPECT_FALSE(game.Has("TeleAd"));
+    game.Tap("MerchShopAd");
+    EXPECT_THAT(game.device.links.opened, testing::ElementsAre("https://shop.example/"));
+}
+
+}  // namespace
+}  // namespace holdout

@@ -1,0 +1,113 @@
+#include "game/services/auth_manager.h"
+#include "game/state/progress.h"
+#include "tests/services/scripted_web.h"
+
+namespace holdout {
+namespace {
+
+const std::string& AccountOf(const TestGame& game) { return game.First<AuthManager>().CustomAuthGameID; }
+
+TEST(SimpleCipher, KeepsItsFormat) {
+    const SimpleCipher cipher("key");
+    EXPECT_EQ(cipher.Encrypt("hello"), "AwAVBwo=");
+    EXPECT_EQ(cipher.Decrypt("AwAVBwo="), "hello");
+    EXPECT_EQ(cipher.Decrypt(cipher.Encrypt("пароль")), "пароль");
+    EXPECT_EQ(cipher.Decrypt("not base 64!"), "");
+    EXPECT_EQ(SimpleCipher("").Encrypt("hello"), "");
+}
+
+TEST(LoginWindow, ShowsWhyALoginFailedAndStoresNothing) {
+    const std::pair<HttpReply, const char*> cases[] = {
+        {ScriptedWeb::Says(R"({"status":"error","message":"Email not verified"})"), "Check your mail"},
+        {ScriptedWeb::Says(R"({"status":"Success","message":"<u>No</u>"})"), "Error: <u>No</u>"},
+        {ScriptedWeb::Says("<html>"), "Logging in"},
+        {ScriptedWeb::Fails(), "Network error: it is down"},
+    };
+    for (const auto& [reply, shown] : cases) {
+        ScriptedWeb web;
+        web.replies["login.php"] = reply;
+        TestGame game(web.Serving());
+        SubmitLogin(game, "ann", "secret");
+        game.StepSeconds(2);
+        EXPECT_TRUE(game.Sees(shown)) << shown;
+        EXPECT_FALSE(game.Get<Preferences>().HasKey("SavedUser"));
+        EXPECT_EQ(AccountOf(game), "");
+    }
+}
+
+TEST(LoginWindow, SendsNoIncompleteFormAndHidesTheGuestButtonWhenTold) {
+    ScriptedWeb web;
+    web.replies["config.json"] = ScriptedWeb::Says(R"({"GuestAllow":false})");
+    TestGame game(web.Serving());
+    SubmitLogin(game, "ann", "");
+    EXPECT_TRUE(game.Sees("Enter your name and password"));
+    EXPECT_FALSE(game.Has("GuestLoginButton"));
+
+    game.Tap("SwitchToRegisterButton");
+    game.Tap("MainActionButton");
+    EXPECT_TRUE(game.Sees("Fill in every field"));
+    game.Tap("BackToLoginButton");
+    game.Tap("ForgotPasswordButton");
+    Fill(game, "EmailInput", "ann.example");
+    game.Tap("MainActionButton");
+    EXPECT_TRUE(game.Sees("Enter a valid email"));
+    for (const char* file : {"login.php", "register.php", "request_password_reset.php"}) EXPECT_TRUE(web.answered[file].empty());
+}
+
+/// A player who has logged in once.
+class Returning : public testing::Test {
+protected:
+    void SetUp() override {
+        TestSetup setup = web.Serving();
+        setup.equip = [this](Device& device) { device.settings.credential_key = key; };
+        game.emplace(setup);
+        SubmitLogin(*game, "bart", "tops3cret");
+        game->Step(5);
+        ASSERT_EQ(AccountOf(*game), "ACCOUNT");
+        web.answered.clear();
+    }
+    void Restart() {
+        game->KillAndRestart();
+        game->Step(5);
+    }
+
+    ScriptedWeb web;
+    std::string key = "the-first-key";
+    std::optional<TestGame> game;
+};
+
+TEST_F(Returning, IsLoggedInWithoutBeingAsked) {
+    Restart();
+    EXPECT_THAT(web.answered["login.php"], testing::ElementsAre(FormFields{{"username", "bart"}, {"password", "tops3cret"}}));
+    EXPECT_EQ(game->Get<Progress>().NickName, "Bartholome");
+    EXPECT_FALSE(game->Logged("tops3cret"));
+    game->Tap("OnlineBt");
+    EXPECT_EQ(game->Count<AuthPanel>(), 0);
+    EXPECT_TRUE(game->Logged("Proceeding to multiplayer"));
+}
+
+TEST_F(Returning, LosesTheAccountOnlyToARefusal) {
+    for (const HttpReply& reply : {ScriptedWeb::Fails(), ScriptedWeb::Fails(500), ScriptedWeb::Says("<html>")}) {
+        web.replies["login.php"] = reply;
+        Restart();
+        EXPECT_EQ(AccountOf(*game), "ACCOUNT");
+    }
+    web.replies["login.php"] = ScriptedWeb::Says(R"({"status":"error"})");
+    Restart();
+    EXPECT_EQ(AccountOf(*game), "");
+    for (const char* stored : {"SavedUser", "SavedPass", "CustomAuthGameID"}) EXPECT_FALSE(game->device.storage.saved.contains(stored));
+}
+
+TEST_F(Returning, KeepsTheAccountWhenTheKeyIsLost) {
+    for (const char* other_key : {"", "a-new-key"}) {
+        key = other_key;
+        web.answered.clear();
+        Restart();
+        EXPECT_TRUE(web.answered["login.php"].empty());
+        EXPECT_EQ(web.answered["get_data.php"].size(), 1U);
+        EXPECT_EQ(AccountOf(*game), "ACCOUNT");
+    }
+}
+
+}  // namespace
+}  // namespace holdout

@@ -1,0 +1,51 @@
+#include "game/services/ads_scr.h"
+#include "game/state/progress.h"
+#include "tests/services/scripted_web.h"
+
+namespace holdout {
+namespace {
+
+TEST(Consent, IsAskedUntilAnsweredAndAdsWaitForIt) {
+    TestGame game({.asks_consent = true, .settings = {.website_url = "https://maker.example"}});
+    EXPECT_FALSE(game.CanTap("SoloBt"));
+    game.Restart();
+    game.Load("Level1");
+    game.StepSeconds(5);
+    EXPECT_FALSE(game.First<AdsScr>().IsRewardLoaded());
+    game.Tap("PrivacyLink");
+    EXPECT_THAT(game.device.links.opened, testing::ElementsAre("https://maker.example/dokumentaciya/politika-konfidencialnosti/"));
+
+    game.Tap("DeclineButton");
+    EXPECT_TRUE(game.Logged("Consent is refused"));
+    game.StepSeconds(2.5F);
+    EXPECT_FALSE(game.First<AdsScr>().IsRewardLoaded());
+    game.StepSeconds(1);
+    EXPECT_TRUE(game.First<AdsScr>().IsRewardLoaded());
+    game.KillAndRestart();
+    EXPECT_FALSE(game.Has("ConsentCanvas"));
+}
+
+constexpr auto kHouseAds = R"({"ads":[
+    {"type":"text","text":"For all"}, {"type":"text","text":"For Russia","languages":["RU"]},
+    {"type":"text","text":"For Germany","languages":["ru","German"]}, {"type":"Text","text":"For nobody"}, 7,
+    {"type":"icon","id":"gift","reward":25,"actionUrl":"https://gift.example/"}]})";
+
+TEST(HouseAds, AreChosenByLanguageAndPayOnce) {
+    ScriptedWeb web;
+    web.replies["adsconfig.json"] = ScriptedWeb::Says(kHouseAds);
+    TestGame game(web.Serving({.language = "de"}));
+    for (int start = 0; start < 2; ++start) {
+        game.Step(2);
+        EXPECT_TRUE(game.Sees("For all") && game.Sees("For Germany"));
+        EXPECT_FALSE(game.Sees("For Russia") || game.Sees("For nobody"));
+        EXPECT_EQ(game.Sees("+25"), start == 0);
+        game.Tap("IconAd(Clone)");
+        EXPECT_FALSE(game.Sees("+25"));
+        game.KillAndRestart();
+    }
+    EXPECT_EQ(game.Get<Progress>().Almazes, 10025);
+    EXPECT_EQ(game.device.links.opened.size(), 2U);
+}
+
+}  // namespace
+}  // namespace holdout

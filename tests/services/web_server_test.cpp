@@ -1,0 +1,168 @@
+#include <csignal>
+
+#include "desktop/http/curl_http.h"
+#include "desktop/http/sdl_picture_decoder.h"
+#include "desktop/render/png.h"
+#include "engine/ui/image.h"
+#include "game/core/offers.h"
+#include "game/net/marvesk_network.h"
+#include "game/services/auth_manager.h"
+#include "game/state/json_fields.h"
+#include "game/state/progress.h"
+#include "tests/services/scripted_web.h"
+#include "tests/support/memory_relay.h"
+#include "tests/support/process.h"
+
+namespace holdout {
+namespace {
+
+using testing::HasSubstr;
+
+/// The real web server, reached through the real client.
+class RealWeb : public testing::Test {
+protected:
+    std::vector<std::string> Command(const std::string& on_port) const {
+        return {BuiltProgram("holdout-web"), "--port", on_port, "--data-dir", folder.Path()};
+    }
+    TestSetup Installation(uint64_t seed) {
+        return {.seed = seed, .settings = {.web_url = url, .credential_key = "key"}, .equip = [this](Device& device) {
+                    device.http = &http;
+                    device.pictures = &pictures;
+                }};
+    }
+    static HttpReply Await(Http& client, const HttpRequest& request) {
+        EXPECT_TRUE(Eventually([&] { return client.Poll(), request->done; }));
+        return *request;
+    }
+    Json Post(const std::string& file, const FormFields& fields) { return ParseJson(Await(http, http.Post(url + file, fields)).body); }
+    std::string NewAccount(const std::string& player) { return Post("auth_google.php", {{"google_id", player}})["game_id"]; }
+
+    TemporaryFolder folder;
+    Process server{Command("0")};
+    std::string port = server.ReadLine().substr(std::string_view("listening on 127.0.0.1:").size());
+    std::string url = "http://127.0.0.1:" + port + "/";
+    CurlHttp http;
+    SdlPictureDecoder pictures;
+};
+
+TEST_F(RealWeb, APurchaseReachesASecondInstallation) {
+    constexpr auto kPassword = "p&ss=w+rd %41";
+    TestSetup setup = Installation(1);
+    setup.preferences = {{"Almazes", 30000}, {"IsSpell3Unlocked", 0}};
+    TestGame first(setup);
+    first.Tap("OnlineBt");
+    first.Tap("SwitchToRegisterButton");
+    Fill(first, "UsernameInput", "Анна");
+    Fill(first, "EmailInput", "anna@example.org");
+    Fill(first, "PasswordInput", kPassword);
+    first.Tap("MainActionButton");
+    ASSERT_TRUE(first.WaitUntil([&] { return first.Sees("Account created"); }));
+    ASSERT_TRUE(first.StepUntil([&] { return first.Has("GuestLoginButton"); }));
+    first.Tap("MainActionButton");
+    ASSERT_TRUE(first.WaitUntil([&] { return first.Count<AuthPanel>() == 0; }));
+    first.Get<Offers>().BuySpell3ForAlmazes();
+    first.GetGame().Leave();
+
+    setup = Installation(2);
+    setup.preferences = {{"IsSpell3Unlocked", 0}};
+    TestGame second(setup);
+    SubmitLogin(second, "Анна", kPassword);
+    ASSERT_TRUE(second.WaitUntil([&] { return second.Count<AuthPanel>() == 0; }));
+    EXPECT_TRUE(second.Get<Progress>().IsSpell3Unlocked);
+    EXPECT_EQ(second.Get<Progress>().Almazes, 5000);
+    EXPECT_EQ(second.Get<Progress>().NickName, "Анна");
+    EXPECT_THAT(folder.Read("accounts.db") + folder.Read("accounts.db-wal"), testing::Not(HasSubstr(kPassword)));
+}
+
+TEST_F(RealWeb, AReferralIsCountedOnce) {
+    const std::string inviter = NewAccount("inviter");
+    EXPECT_THAT(inviter, testing::MatchesRegex("[0-9a-f]{8}(-[0-9a-f]{4}){3}-[0-9a-f]{12}"));
+    MemoryGameServices platform;
+    platform.player_id = "recruit";
+    for (uint64_t seed = 1; seed <= 2; ++seed) {
+        TestSetup setup = Installation(seed);
+        setup.settings.install_referrer = inviter;
+        setup.equip = [&](Device& device) {
+            device.http = &http;
+            device.game_services = &platform;
+        };
+        TestGame game(setup);
+        ASSERT_TRUE(game.WaitUntil([&] { return game.device.storage.saved.contains("ReferralProcessedOnThisDevice"); }));
+    }
+    EXPECT_EQ(Post("get_referral_status.php", {{"game_id", inviter}}),
+              ParseJson(R"({"status":"success","referral_count":1,"is_witch_unlocked":false})"));
+
+    for (int other = 2; other <= 10; ++other) {
+        Post("process_referral.php", {{"new_user_id", NewAccount(std::to_string(other))}, {"referrer_id", inviter}});
+    }
+    EXPECT_EQ(Post("get_referral_status.php", {{"game_id", inviter}})["is_witch_unlocked"], true);
+}
+
+TEST_F(RealWeb, RefusesWhatItShouldAndKeepsWhatItHas) {
+    const std::string id = NewAccount("player");
+    const std::string large = DumpJson({{"NickName", std::string(100000, '&')}});
+    ASSERT_EQ(Post("save_data.php", {{"game_id", id}, {"json_data", large}})["status"], "success");
+    ASSERT_EQ(Post("register.php", {{"username", "ann"}, {"email", "a@b"}, {"password", "p"}})["status"], "success");
+    const std::pair<const char*, FormFields> refused[] = {
+        {"register.php", {{"username", "ANN"}, {"email", "c@d"}, {"password", "q"}}},
+        {"register.php", {{"username", "bob"}, {"email", "nowhere"}, {"password", "q"}}},
+        {"login.php", {{"username", "ann"}, {"password", "q"}}},
+        {"login.php", {{"username", "' OR 1=1 --"}, {"password", "p"}}},
+        {"login.php", {}},
+        {"auth_google.php", {}},
+        {"request_password_reset.php", {{"email", "a@b"}}},
+        {"get_data.php", {{"game_id", "%"}}},
+        {"save_data.php", {{"game_id", "unknown"}, {"json_data", "{}"}}},
+        {"save_data.php", {{"game_id", id}, {"json_data", "<html>"}}},
+        {"process_referral.php", {{"new_user_id", id}, {"referrer_id", id}}},
+        {"process_referral.php", {{"new_user_id", "unknown"}, {"referrer_id", id}}},
+    };
+    for (const auto& [file, form] : refused) EXPECT_EQ(Post(file, form)["status"], "error") << file;
+    EXPECT_EQ(Await(http, http.Get(url + "accounts.db")).status, 404);
+
+    Process rival(Command(port));
+    EXPECT_EQ(rival.Finish(), 1);
+    EXPECT_THAT(rival.Errors(), HasSubstr("cannot listen on"));
+    server.Signal(SIGTERM);
+    EXPECT_EQ(server.Finish(), 0);
+    Process again(Command(port));
+    again.ReadLine();
+    EXPECT_TRUE(DumpJson(Post("get_data.php", {{"game_id", id}})) == large);
+}
+
+TEST_F(RealWeb, TheClientKeepsToItsLimits) {
+    CurlHttp frugal({.reply_bytes = 10});
+    EXPECT_THAT(Await(frugal, frugal.Get(url + "config.json")).error, HasSubstr("too large"));
+    EXPECT_FALSE(Await(http, http.Get("file://" + folder.PathOf("accounts.db"))).Succeeded());
+
+    server.Signal(SIGSTOP);
+    CurlHttp hasty({.deadline = std::chrono::milliseconds(50)});
+    EXPECT_THAT(Await(hasty, hasty.Get(url + "config.json")).error, HasSubstr("Timeout"));
+}
+
+TEST_F(RealWeb, AServerThatNeverAnswersKeepsNobodyFromPlaying) {
+    server.Signal(SIGSTOP);
+    MemoryRelay relay;
+    TestSetup setup = Installation(1);
+    setup.relay = &relay;
+    TestGame game(setup);
+    game.Tap("OnlineBt");
+    game.Tap("GuestLoginButton");
+    EXPECT_TRUE(game.StepUntil([&] { return game.Get<MarveskNetwork>().IsAuthenticated; }));
+}
+
+TEST_F(RealWeb, AHouseAdShowsItsPicture) {
+    Pixels picture(2, 1);
+    picture.At(1, 0) = {200, 100, 50, 255};
+    // The server has only two documents to hand out, so the picture goes by the name of the other.
+    SavePng(picture, folder.PathOf("config.json"));
+    folder.Write("adsconfig.json", R"({"ads":[{"type":"icon","imageUrl":")" + url + R"(config.json"}]})");
+    TestGame game(Installation(1));
+    const auto shown = [&] { return game.Has("IconAd(Clone)") ? game.Find("IconAd(Clone)").Require<Image>().Sprite.As<Sprite::Photo>() : nullptr; };
+    ASSERT_TRUE(game.WaitUntil([&] { return shown() != nullptr; }));
+    EXPECT_EQ((*shown())->At(1, 0), picture.At(1, 0));
+    EXPECT_FALSE(pictures.Decode("<html>"));
+}
+
+}  // namespace
+}  // namespace holdout
