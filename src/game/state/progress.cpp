@@ -149,12 +149,13 @@ void Progress::Repair() {
 
 void Progress::RepairLoadout() {
     WeaponSlots.resize(kWeaponSlotCount);
-    // The pistol belongs in the first slot, so in the second it means that nothing was stored.
-    const bool is_unset = WeaponSlots[1] == static_cast<int>(Weapon::Pistol);
+    // The pistol belongs in the first slot, so in any other it means that nothing was stored.
+    constexpr int kPistol = static_cast<int>(Weapon::Pistol);
+    const bool is_unset = WeaponSlots[1] == kPistol;
     for (int slot = 0; slot < kWeaponSlotCount; ++slot) {
         const int first = static_cast<int>(kFirstLoadout[slot]);
         IsWeapBuyed[first] = 1;
-        if (is_unset || !IsBelow(WeaponSlots[slot], kWeaponCount)) WeaponSlots[slot] = first;
+        if (is_unset || WeaponSlots[slot] == kPistol || !IsBelow(WeaponSlots[slot], kWeaponCount)) WeaponSlots[slot] = first;
     }
     for (auto* levels : {&WeapUpgrDamage, &WeapUpgrClip, &WeapUpgrTime}) ClampAll(*levels, kMaxWeaponUpgrade);
 }
