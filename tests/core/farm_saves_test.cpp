@@ -11,7 +11,10 @@ namespace holdout {
 namespace {
 
 FarmSave SomeFarm() {
-    return {.IsSaved = true, .HeroHp = 40, .Money = {{30, 2, 0, 0, 0, 6}}, .CountSheeps = 2,
+    return {.IsSaved = true,
+            .HeroHp = 40,
+            .Money = {{30, 2, 0, 0, 0, 6}},
+            .CountSheeps = 2,
             .Items = {{.kind = Item::Barricade1, .hp = 11, .position = {20, 0, 0}}},
             .Zombies = {{.kind = Dop::Walker, .hp = 3, .position = {50, 0, 0}}}};
 }

@@ -45,7 +45,8 @@ TEST_F(LoneMatch, ALossPaysTheWavesAndTheMatchGemsOnce) {
     Reach(5, 7);
     game.StepSeconds(1);
     Fall();
-    for (const char* line : {"Defeat", "Wave 5 - +13", "Earned in the match - +9", "22"}) EXPECT_TRUE(game.Sees(line)) << line;
+    for (const char* line : {"Defeat", "Wave 5 - +13", "Earned in the match - +9", "22"})
+        EXPECT_TRUE(game.Sees(line)) << line;
     EXPECT_EQ(StoredGems(), 1022);
 
     Waves().IsWavesEnd = true;
@@ -61,7 +62,8 @@ TEST_F(LoneMatch, AWinAddsTheBonusAndTheCrownsGems) {
     Begin(1.25F);
     Reach(21, 0);
     ASSERT_TRUE(game.StepUntil([&] { return game.Has("VictoryWindObj"); }));
-    for (const char* line : {"Wave 21 - +262", "match - +625", "Victory bonus - +125"}) EXPECT_TRUE(game.Sees(line)) << line;
+    for (const char* line : {"Wave 21 - +262", "match - +625", "Victory bonus - +125"})
+        EXPECT_TRUE(game.Sees(line)) << line;
     Fall();
     EXPECT_FALSE(game.Has("DefeatWindObj"));
     EXPECT_EQ(StoredGems(), 1000 + 262 + 625 + 125);
@@ -169,8 +171,9 @@ TEST_F(LoneMatch, AnAdPaysWhatWasOfferedWhereverItEnds) {
 
 TEST(KilledMatch, IsPaidOnceAtTheNextStart) {
     const TemporaryFolder folder;
-    const std::vector<std::string> command = {BuiltProgram("holdout-playtest"), "--data-dir", folder.Path(), "--set", "language=en",
-                                              "--set", "web_url=http://127.0.0.1:1/"};
+    const std::vector<std::string> command = {
+        BuiltProgram("holdout-playtest"), "--data-dir", folder.Path(), "--set", "language=en", "--set",
+        "web_url=http://127.0.0.1:1/"};
     Process killed(command);
     for (const char* line : {"tap DeclineButton", "call GeneralObj GeneralScr GoToLevel Level1", "step 90",
                              "set ZombieRespawnSystem ZombieRespawnSystemScr CurrentWave 4",

@@ -53,7 +53,8 @@ TEST(Title, ExitAsksFirst) {
 }
 
 TEST(Offers, TheCommunityPaysOnceAndOnlyWebAddressesOpen) {
-    TestGame game({.language = "ru", .settings = {.community_url = "https://a.example/en", .community_url_ru = "https://a.example/ru"}});
+    TestGame game({.language = "ru",
+                   .settings = {.community_url = "https://a.example/en", .community_url_ru = "https://a.example/ru"}});
     Press(game, "OpenTelegram");
     game.KillAndRestart();
     Press(game, "OpenTelegram");

@@ -51,7 +51,8 @@ TEST(LoginWindow, SendsNoIncompleteFormAndHidesTheGuestButtonWhenTold) {
     Fill(game, "EmailInput", "ann.example");
     game.Tap("MainActionButton");
     EXPECT_TRUE(game.Sees("Enter a valid email"));
-    for (const char* file : {"login.php", "register.php", "request_password_reset.php"}) EXPECT_TRUE(web.answered[file].empty());
+    for (const char* file : {"login.php", "register.php", "request_password_reset.php"})
+        EXPECT_TRUE(web.answered[file].empty());
 }
 
 /// A player who has logged in once.
@@ -78,7 +79,8 @@ protected:
 
 TEST_F(Returning, IsLoggedInWithoutBeingAsked) {
     Restart();
-    EXPECT_THAT(web.answered["login.php"], testing::ElementsAre(FormFields{{"username", "bart"}, {"password", "tops3cret"}}));
+    EXPECT_THAT(web.answered["login.php"],
+                testing::ElementsAre(FormFields{{"username", "bart"}, {"password", "tops3cret"}}));
     EXPECT_EQ(game->Get<Progress>().NickName, "Bartholome");
     EXPECT_FALSE(game->Logged("tops3cret"));
     game->Tap("OnlineBt");
@@ -95,7 +97,8 @@ TEST_F(Returning, LosesTheAccountOnlyToARefusal) {
     web.replies["login.php"] = ScriptedWeb::Says(R"({"status":"error"})");
     Restart();
     EXPECT_EQ(AccountOf(*game), "");
-    for (const char* stored : {"SavedUser", "SavedPass", "CustomAuthGameID"}) EXPECT_FALSE(game->device.storage.saved.contains(stored));
+    for (const char* stored : {"SavedUser", "SavedPass", "CustomAuthGameID"})
+        EXPECT_FALSE(game->device.storage.saved.contains(stored));
 }
 
 TEST_F(Returning, KeepsTheAccountWhenTheKeyIsLost) {

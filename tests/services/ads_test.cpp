@@ -13,7 +13,8 @@ TEST(Consent, IsAskedUntilAnsweredAndAdsWaitForIt) {
     game.StepSeconds(5);
     EXPECT_FALSE(game.First<AdsScr>().IsRewardLoaded());
     game.Tap("PrivacyLink");
-    EXPECT_THAT(game.device.links.opened, testing::ElementsAre("https://maker.example/dokumentaciya/politika-konfidencialnosti/"));
+    EXPECT_THAT(game.device.links.opened,
+                testing::ElementsAre("https://maker.example/dokumentaciya/politika-konfidencialnosti/"));
 
     game.Tap("DeclineButton");
     EXPECT_TRUE(game.Logged("Consent is refused"));

@@ -19,7 +19,8 @@ TEST(Referrer, IsFoundInWhatTheStoreReports) {
 }
 
 TestSetup InvitedBy(ScriptedWeb& web, std::string referrer) {
-    return web.Serving({.preferences = {{"CustomAuthGameID", "ME"}}, .settings = {.install_referrer = std::move(referrer)}});
+    return web.Serving(
+        {.preferences = {{"CustomAuthGameID", "ME"}}, .settings = {.install_referrer = std::move(referrer)}});
 }
 
 TEST(Referral, IsReportedUntilItIsAcceptedAndNeverAgain) {
@@ -53,11 +54,13 @@ TEST(Referral, ThePanelCountsSharesAndGoesWithTheWitch) {
     ScriptedWeb web;
     HttpReply& status = web.replies["get_referral_status.php"];
     status = ScriptedWeb::Says(R"({"status":"success","referral_count":12,"is_witch_unlocked":false})");
-    TestGame game(web.Serving({.preferences = {{"CustomAuthGameID", "M E"}, {"IsWitchUnlocked", 0}}, .settings = {.store_url = "https://store.example/"}}));
+    TestGame game(web.Serving({.preferences = {{"CustomAuthGameID", "M E"}, {"IsWitchUnlocked", 0}},
+                               .settings = {.store_url = "https://store.example/"}}));
     game.Step(5);
     EXPECT_TRUE(game.Sees("10/10"));
     game.Tap("ShareBt");
-    EXPECT_THAT(game.device.clipboard.Text(), testing::EndsWith("https://store.example/store/apps/details?id=org.holdout.game&referrer=M%20E"));
+    EXPECT_THAT(game.device.clipboard.Text(),
+                testing::EndsWith("https://store.example/store/apps/details?id=org.holdout.game&referrer=M%20E"));
     EXPECT_TRUE(game.Sees("the link was copied"));
 
     status = ScriptedWeb::Says(R"({"status":"success","referral_count":12,"is_witch_unlocked":true})");

@@ -12,13 +12,16 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::StartsWith;
 
-std::string Payload(int gems, int seconds) { return fmt::format(R"({{"Almazes":{},"timePlayedInSeconds":{}}})", gems, seconds); }
+std::string Payload(int gems, int seconds) {
+    return fmt::format(R"({{"Almazes":{},"timePlayedInSeconds":{}}})", gems, seconds);
+}
 
 class Sync : public testing::Test {
 protected:
     /// On a device with 5 gems.
     TestGame& Start(float seconds_played, const char* account = "") {
-        TestSetup setup = web.Serving({.preferences = {{"Almazes", 5}, {"TimePlayedInSeconds", seconds_played}, {"CustomAuthGameID", account}}});
+        TestSetup setup = web.Serving(
+            {.preferences = {{"Almazes", 5}, {"TimePlayedInSeconds", seconds_played}, {"CustomAuthGameID", account}}});
         setup.equip = [this](Device& device) { device.game_services = &platform; };
         game.emplace(setup).Step(5);
         return *game;
@@ -99,8 +102,10 @@ TEST_F(Sync, APayloadIsTakenFieldByFieldAndRepaired) {
     EXPECT_THAT(saved, StartsWith(R"({"Almazes":5,"WeaponSlots":[2,1,17,5,12,8],"WeapUpgrDamage":[4,0,)"));
     EXPECT_THAT(saved, HasSubstr(R"(],"timePlayedInSeconds":60.0,"SpellsUpgr":[1,0,0,1,)"));
     EXPECT_THAT(saved, HasSubstr(R"(],"NickName":"Bartholome","IsCardBuyed":[)"));
-    EXPECT_THAT(saved, testing::EndsWith(R"(],"IsSpell3Unlocked":true,"IsWitchUnlocked":true,"ReferralCount":0,)"
-                                         R"("IsNewSpellSystem":false,"IsNewSpellSystemIos":false,"IsTelegaUsed":false,"IsQORUsed":true})"));
+    EXPECT_THAT(saved,
+                testing::EndsWith(
+                    R"(],"IsSpell3Unlocked":true,"IsWitchUnlocked":true,"ReferralCount":0,)"
+                    R"("IsNewSpellSystem":false,"IsNewSpellSystemIos":false,"IsTelegaUsed":false,"IsQORUsed":true})"));
 }
 
 TEST_F(Sync, ThePlatformsCopyRestoresADeviceThatHasPlayedLess) {
@@ -133,7 +138,8 @@ TEST_F(Sync, ThePlatformsCopyRestoresADeviceThatHasPlayedLess) {
 }
 
 TEST_F(Sync, TheTaggedFormatIsReadUpToItsFirstMistake) {
-    StartOnPlatform(0, "<IsTelegaUsed>1</IsTelegaUsed><IsSpell3Unlocked>yes</IsSpell3Unlocked><IsCardBuyed>1||1</IsCardBuyed>")
+    StartOnPlatform(
+        0, "<IsTelegaUsed>1</IsTelegaUsed><IsSpell3Unlocked>yes</IsSpell3Unlocked><IsCardBuyed>1||1</IsCardBuyed>")
         .ExpectError("Error during old data migration");
     const auto& progress = game->Get<Progress>();
     EXPECT_THAT(std::span(progress.IsCardBuyed).first(4), ElementsAre(1, 0, 1, 0));
@@ -141,7 +147,8 @@ TEST_F(Sync, TheTaggedFormatIsReadUpToItsFirstMistake) {
 }
 
 TEST_F(Sync, ACopyThatCouldNotBeReadIsNotOverwritten) {
-    for (const Asked<std::string>& answer : {RefuseAtOnce<std::string>("offline"), std::make_shared<const Answered<std::string>>()}) {
+    for (const Asked<std::string>& answer :
+         {RefuseAtOnce<std::string>("offline"), std::make_shared<const Answered<std::string>>()}) {
         platform.read_answer = answer;
         StartOnPlatform(100, Payload(9, 5000)).StepSeconds(25);
         Save();

@@ -34,8 +34,12 @@ protected:
         EXPECT_TRUE(Eventually([&] { return client.Poll(), request->done; }));
         return *request;
     }
-    Json Post(const std::string& file, const FormFields& fields) { return ParseJson(Await(http, http.Post(url + file, fields)).body); }
-    std::string NewAccount(const std::string& player) { return Post("auth_google.php", {{"google_id", player}})["game_id"]; }
+    Json Post(const std::string& file, const FormFields& fields) {
+        return ParseJson(Await(http, http.Post(url + file, fields)).body);
+    }
+    std::string NewAccount(const std::string& player) {
+        return Post("auth_google.php", {{"google_id", player}})["game_id"];
+    }
 
     TemporaryFolder folder;
     Process server{Command("0")};
@@ -87,7 +91,8 @@ TEST_F(RealWeb, AReferralIsCountedOnce) {
             device.game_services = &platform;
         };
         TestGame game(setup);
-        ASSERT_TRUE(game.WaitUntil([&] { return game.device.storage.saved.contains("ReferralProcessedOnThisDevice"); }));
+        ASSERT_TRUE(
+            game.WaitUntil([&] { return game.device.storage.saved.contains("ReferralProcessedOnThisDevice"); }));
     }
     EXPECT_EQ(Post("get_referral_status.php", {{"game_id", inviter}}),
               ParseJson(R"({"status":"success","referral_count":1,"is_witch_unlocked":false})"));
@@ -158,7 +163,10 @@ TEST_F(RealWeb, AHouseAdShowsItsPicture) {
     SavePng(picture, folder.PathOf("config.json"));
     folder.Write("adsconfig.json", R"({"ads":[{"type":"icon","imageUrl":")" + url + R"(config.json"}]})");
     TestGame game(Installation(1));
-    const auto shown = [&] { return game.Has("IconAd(Clone)") ? game.Find("IconAd(Clone)").Require<Image>().Sprite.As<Sprite::Photo>() : nullptr; };
+    const auto shown = [&] {
+        return game.Has("IconAd(Clone)") ? game.Find("IconAd(Clone)").Require<Image>().Sprite.As<Sprite::Photo>()
+                                         : nullptr;
+    };
     ASSERT_TRUE(game.WaitUntil([&] { return shown() != nullptr; }));
     EXPECT_EQ((*shown())->At(1, 0), picture.At(1, 0));
     EXPECT_FALSE(pictures.Decode("<html>"));

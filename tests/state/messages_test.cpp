@@ -19,9 +19,16 @@ std::string Hex(const T& message) {
 }
 
 TEST(Messages, KeepTheLayoutsThatOtherDevicesRead) {
-    EXPECT_EQ(Hex(ShotMessage{17, {{{1, 0, 0}, {0, 0, 1}, 2}}}), "0111" "0000803f0000000000000000" "00000000000000000000803f" "00000040");
+    EXPECT_EQ(Hex(ShotMessage{17, {{{1, 0, 0}, {0, 0, 1}, 2}}}),
+              "0111"
+              "0000803f0000000000000000"
+              "00000000000000000000803f"
+              "00000040");
     EXPECT_EQ(Hex(PlaceItemMessage{Item::Well, {0, 0, 1}, 2, {{1, 2, 3, 4, 5, 6}}}),
-              "29000000" "00000000000000000000803f" "00000040" "010000000200000003000000040000000500000006000000");
+              "29000000"
+              "00000000000000000000803f"
+              "00000040"
+              "010000000200000003000000040000000500000006000000");
     EXPECT_EQ(Hex(WaveMessage{WaveMessage::Kind::Countdown, 1, 21}), "010000803f15000000");
     EXPECT_EQ(Hex(ZombieSpellMessage{ZombieSpell::Heal, {1, 0, 2}}), "030000000000803f0000000000000040");
     EXPECT_EQ(Hex(HarvestedMessage{.object_id = 7}), "3f420f0007000000");
@@ -30,7 +37,9 @@ TEST(Messages, KeepTheLayoutsThatOtherDevicesRead) {
 }
 
 TEST(Messages, ASpellCarriesOnlyWhatItNeeds) {
-    const auto cast = [](Spell spell, int level) { return Hex(SpellMessage{spell, level, 1, 2, {1, 5, 2}, {2, 1, 2}}); };
+    const auto cast = [](Spell spell, int level) {
+        return Hex(SpellMessage{spell, level, 1, 2, {1, 5, 2}, {2, 1, 2}});
+    };
     EXPECT_EQ(cast(Spell::Shockwave, 3), "0003");
     EXPECT_EQ(cast(Spell::ToadstoolHead, 0), "9f00");
     EXPECT_EQ(cast(Spell::Grenade, 4), "02040000803f00000040");

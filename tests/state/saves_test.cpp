@@ -26,8 +26,9 @@ TEST(FarmSave, KeepsItsStoredFormToTheLetter) {
 TEST(FarmSave, ReadsListsAsFarAsTheyAgree) {
     const std::string point = R"({"x":0,"y":0,"z":0,"w":1})";
     const std::string points = "[" + point + "," + point + "," + point + "]";
-    const std::optional<FarmSave> save = FarmSave::FromJson(
-        R"({"Money":[8],"ItemsIdx":[1],"ZombiesIdx":[5,6,7],"ZombiesHp":[1,2],"ZombiesPos":)" + points + R"(,"ZombiesRot":)" + points + "}");
+    const std::optional<FarmSave> save =
+        FarmSave::FromJson(R"({"Money":[8],"ItemsIdx":[1],"ZombiesIdx":[5,6,7],"ZombiesHp":[1,2],"ZombiesPos":)" +
+                           points + R"(,"ZombiesRot":)" + points + "}");
     ASSERT_TRUE(save);
     EXPECT_EQ(save->Money, Money::Of(Resource::Coins, 8));
     EXPECT_TRUE(save->Items.empty());
@@ -38,7 +39,8 @@ TEST(FarmSave, ReadsListsAsFarAsTheyAgree) {
 
 TEST(Saves, WhatDoesNotParseCountsAsNone) {
     const std::string bottomless = R"({"a":)" + std::string(100000, '[') + std::string(100000, ']') + "}";
-    for (const std::string& text : {std::string("-"), std::string(), std::string("[1]"), std::string(kFarm.substr(0, 90)), bottomless}) {
+    for (const std::string& text :
+         {std::string("-"), std::string(), std::string("[1]"), std::string(kFarm.substr(0, 90)), bottomless}) {
         EXPECT_FALSE(FarmSave::FromJson(text)) << text.substr(0, 20);
         EXPECT_EQ(HeroSaveListClass::FromJson(text).ToJson(), R"({"_HeroSaveList":[]})");
     }

@@ -45,7 +45,8 @@ TEST(Texts, TheContentCheckFindsMissingAndRepeatedOnes) {
 }
 
 TEST(Catalogue, JoinsItsFilesAndReadsEmptyOutsideItsTables) {
-    const Content content = ContentOf({{"catalogue/a.yaml", "SpellTimeReload: {0: 30}"}, {"catalogue/b.yaml", "SpellTimeReload: {38: 2}"}});
+    const Content content =
+        ContentOf({{"catalogue/a.yaml", "SpellTimeReload: {0: 30}"}, {"catalogue/b.yaml", "SpellTimeReload: {38: 2}"}});
     for (int game = 0; game < 2; ++game) {
         App app(content, 1, nullptr);
         const auto& reloads = app.Get<Catalogue>().SpellTimeReload;

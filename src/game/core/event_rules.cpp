@@ -13,7 +13,8 @@ void EventRules::Begin() const {
     auto& match = Get<Match>();
     if (!Get<EventSettings>().IsEvent || !match.HasAuthority()) return;
     Get<Windows>().Open(Other::EventPanel);
-    match.Money = match.IsFarm ? Money::Of(Resource::Coins, kPlenty) : Money{{kPlenty, kPlenty, kPlenty, kPlenty, kPlenty, 0}};
+    match.Money =
+        match.IsFarm ? Money::Of(Resource::Coins, kPlenty) : Money{{kPlenty, kPlenty, kPlenty, kPlenty, kPlenty, 0}};
 }
 
 void EventRules::Update() const {

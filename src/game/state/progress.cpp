@@ -155,7 +155,8 @@ void Progress::RepairLoadout() {
     for (int slot = 0; slot < kWeaponSlotCount; ++slot) {
         const int first = static_cast<int>(kFirstLoadout[slot]);
         IsWeapBuyed[first] = 1;
-        if (is_unset || WeaponSlots[slot] == kPistol || !IsBelow(WeaponSlots[slot], kWeaponCount)) WeaponSlots[slot] = first;
+        if (is_unset || WeaponSlots[slot] == kPistol || !IsBelow(WeaponSlots[slot], kWeaponCount))
+            WeaponSlots[slot] = first;
     }
     for (auto* levels : {&WeapUpgrDamage, &WeapUpgrClip, &WeapUpgrTime}) ClampAll(*levels, kMaxWeaponUpgrade);
 }
