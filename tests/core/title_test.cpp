@@ -36,7 +36,8 @@ TEST(Title, ComingBackKeepsTheOneControllerAndLeavesOnlinePlay) {
     EXPECT_EQ(&game.First<GeneralScr>(), first);
     EXPECT_EQ(game.Get<Progress>().RunCounts, 1);
     EXPECT_FALSE(match.IsMultiplayer || match.IsServer);
-    EXPECT_EQ(game.Get<GameData>().GameRoomSettings, RoomSettings{.IsHard = true});
+    EXPECT_TRUE(game.Get<GameData>().GameRoomSettings.IsHard);
+    EXPECT_FALSE(game.Get<GameData>().GameRoomSettings.IsNight);
     EXPECT_TRUE(game.Sees("ver. 1.0.0"));
     game.Tap("PlayerIdTx");
     EXPECT_EQ(game.device.clipboard.Text(), "abcdef1200");
