@@ -14,6 +14,7 @@
 #include "game/net/room_settings_forms.h"
 #include "game/state/catalogue.h"
 #include "game/state/match.h"
+#include "game/ui/menus/levels_img_scr.h"
 #include "game/state/texts.h"
 #include "game/state/windows.h"
 #include "game/ui/lobby/connect_list_bt_scr.h"
@@ -107,7 +108,7 @@ void RoomLifecycle::OnChangeServerToMe() const {
     if (match.IsFarm) return Get<Travel>().Surrend();
     match.IsServer = true;
     Get<WorldReplication>().TakeOver();
-    // LEVELS
+    if (auto* picker = GetWorld().All<LevelsImgScr>().First()) picker->UpdateForServer();
 }
 
 void RoomLifecycle::OnDisconnected() const {

@@ -34,6 +34,4 @@ std::string GemPurchase::ColouredPrice(const Progress& progress) const {
     return fmt::format("<color={}>{}</color><sprite=5>", progress.Almazes < price ? "red" : "green", price);
 }
 
-void GemCounter::LateUpdate() { Require<Text>().Value = std::to_string(Get<Progress>().Almazes); }
-
 }  // namespace holdout

@@ -38,10 +38,4 @@ struct GemPurchase {
     std::string ColouredPrice(const Progress& progress) const;
 };
 
-/// Keeps its text at the player's gems.
-class GemCounter final : public Component {
-    void Start() override { LateUpdate(); }
-    void LateUpdate() override;
-};
-
 }  // namespace holdout

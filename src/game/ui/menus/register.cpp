@@ -18,7 +18,7 @@
 namespace holdout {
 
 void RegisterMenus(Registry& registry) {
-    registry.Add<CanvasMenu2Scr, MenuMainScr, GemCounter, SelectHeroScr, HeadMenuChangeScr, PetStand>();
+    registry.Add<CanvasMenu2Scr, MenuMainScr, SelectHeroScr, HeadMenuChangeScr, PetStand>();
     registry.Add<MenuWeaponsScr, WeaponItemScr, WeaponSlotScr, WeaponFlashScr>();
     registry.Add<MenuHeadsScr, HeadItemScr, MenuPetsScr, PetItemScr, MenuCardsScr, CardItemScr>();
     registry.Add<MenuSkillsScr, SpellTreesScr, SpellTreeScr, SpellBranchScr, SpellUpgrScr, BuySpell3WindowScr>();

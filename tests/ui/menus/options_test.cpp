@@ -1,0 +1,66 @@
+#include "engine/core/scenes.h"
+#include "game/net/game_data.h"
+#include "game/net/marvesk_network.h"
+#include "game/state/match.h"
+#include "game/state/windows.h"
+#include "game/ui/menus/levels_img_scr.h"
+#include "tests/support/test_room.h"
+#include "tests/ui/menus/lobby.h"
+
+namespace holdout {
+namespace {
+
+using testing::ElementsAre;
+
+const RoomSettings& OptionsOf(const TestGame& game) { return game.Get<GameData>().GameRoomSettings; }
+
+TEST(LevelPicker, WrapsRoundAndShowsOnePreviewWithItsReward) {
+    Lobby lobby;
+    for (int tap = 0; tap < 2; ++tap) lobby.Tap("PrevLevelBt");
+    lobby.Step(2);
+    EXPECT_THAT(lobby.Get<Scenes>().LoadedNames(), ElementsAre("Main2Menu", "Sublev9"));
+    EXPECT_EQ(lobby.Get<Match>().CurrentLevel, "Level9");
+    EXPECT_FLOAT_EQ(OptionsOf(lobby).RewardKoef, 1.3F * 0.5F);
+
+    for (const char* button : {"NextLevelBt", "SettingsBt", "IsHardCheckBox", "IsNightCheckBox"}) lobby.Tap(button);
+    EXPECT_FALSE(lobby.Has("GameMode"));
+    EXPECT_EQ(lobby.TextOf("TotalReward"), "1.1x <sprite=5>");
+    lobby.Tap("CloseButton");
+    EXPECT_EQ(lobby.TextOf("LevelReward"), "1.1x<sprite=5>");
+}
+
+TEST(LevelPicker, AGuestFollowsTheHostEvenFromAShopAndTakesOverWhenItLeaves) {
+    TestRoom room;
+    TestGame& host = room.Create();
+    TestGame& guest = room.Join(2);
+    room.Run(1);
+    EXPECT_TRUE(guest.Sees(host.Get<MarveskNetwork>().RoomName));
+    EXPECT_FALSE(guest.Has("NextLevelBt") || guest.Has("GameModeBt"));
+    for (const char* button : {"SettingsBt", "IsNightCheckBox", "CloseButton", "WeaponsBt"}) guest.Tap(button);
+    EXPECT_FALSE(OptionsOf(guest).IsNight);
+
+    for (const char* button : {"PrevLevelBt", "PrevLevelBt", "GameModeBt"}) host.Tap(button);
+    room.Run(1);
+    EXPECT_EQ(guest.First<LevelsImgScr>().CurrentLevel, 8);
+    EXPECT_FLOAT_EQ(OptionsOf(guest).RewardKoef, 1.3F * 0.5F);
+
+    guest.Tap("BackBt");
+    host.Tap("BackBt");
+    room.Run(1);
+    EXPECT_EQ(host.Scene(), SceneName::kTitle);
+    EXPECT_TRUE(guest.CanTap("NextLevelBt"));
+    EXPECT_TRUE(guest.Find("PlayBt").Require<Button>().Interactable);
+}
+
+TEST(RoomOptions, AreOnlyShownDuringAMatch) {
+    Lobby lobby;
+    lobby.Load("Level100");
+    lobby.Get<Windows>().Open(Other::RoomOptionsWindow);
+    lobby.Tap("IsHardCheckBox");
+    EXPECT_FALSE(OptionsOf(lobby).IsHard);
+    lobby.Tap("CloseButton");
+    EXPECT_FALSE(lobby.Has("IsHardCheckBox"));
+}
+
+}  // namespace
+}  // namespace holdout

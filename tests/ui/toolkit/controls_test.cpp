@@ -1,0 +1,152 @@
+#include "engine/ui/button.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
+#include "tests/ui/toolkit/bench.h"
+
+namespace holdout {
+namespace {
+
+using testing::HasSubstr;
+using enum PointerEvent::Phase;
+
+constexpr Vec2 kMiddle{640, 360};
+
+TEST(Button, ClicksOnlyWhenATouchBeginsAndEndsOnIt) {
+    Bench bench(R"({name: Go, base: TextButton, ButtonScr: ,
+                    Button: {OnClick: CallLog.Note click, OnDown: CallLog.Note down, OnUp: CallLog.Note up}})");
+    bench.Point(Down, {755, 360});
+    EXPECT_EQ(bench.Find("Go").LocalScale(), Vec3(0.9F));
+    bench.Point(Up, {755, 360});
+    EXPECT_EQ(bench.TakeNotes(), "down up click ") << "shrinking must not pull it from under the finger";
+    bench.Drag(kMiddle, {20, 20});
+    bench.Drag({20, 20}, kMiddle);
+    bench.Point(Down, kMiddle);
+    bench.Point(Cancel, kMiddle);
+    EXPECT_EQ(bench.TakeNotes(), "down up down up ");
+
+    bench.Point(Down, kMiddle);
+    bench.First<Button>().Interactable = false;
+    bench.Point(Up, kMiddle);
+    EXPECT_EQ(bench.TakeNotes(), "down up ");
+    EXPECT_EQ(bench.Find("Go").LocalScale(), Vec3(1));
+}
+
+TEST(Button, AWindowKeepsThePointerAndTheKeysFromWhatIsBehindIt) {
+    Bench bench(R"(
+        {name: Pause, base: TextButton, with: {click: [CallLog.Note pause, Show Window], key: Escape}, Rect: {Top: 0}},
+        {name: Decoration, Image: {Color: 000000}},
+        {base: Window, active: false, with: {close: Hide ../..}})");
+    bench.PressKey(Key::Escape);
+    EXPECT_FALSE(bench.CanTap("Pause"));
+    bench.PressKey(Key::Escape);
+    EXPECT_FALSE(bench.Has("Window"));
+    bench.Tap("Pause");
+    EXPECT_EQ(bench.TakeNotes(), "pause pause ");
+}
+
+TEST(Button, ACopyCallsIntoItself) {
+    Bench bench("{name: Card, Rect: {Size: 100}, CallLog: , Button: {OnClick: [CallLog.Note hi, Destroy Mark]}, children: [{name: Mark}]}");
+    Object& original = bench.Find("Card");
+    Object& copy = bench.GetWorld().Instantiate(original, original.Parent());
+    bench.Tap(copy);
+    EXPECT_EQ(copy.Require<CallLog>().notes, "hi ");
+    EXPECT_EQ(copy.ChildCount(), 0);
+    EXPECT_EQ(original.ChildCount(), 1);
+}
+
+TEST(Button, MistakesInDataAreFoundAtLoad) {
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"Button: {OnClick: Nobody.Note}", "no component Nobody"},
+        {"Button: {OnClick: CallLog.Nothing}", "no method Nothing"},
+        {"Button: {OnClick: ./CallLog.Note}", "has no CallLog"},
+        {"Button: {OnClick: Show Nowhere}", "Nowhere"},
+        {"Button: {OnClick: Note}", "expected Class.Method"},
+        {"Button: {Key: Banana}", "no key Banana"},
+        {"Image: {Sprite: NoSuchPlate}", "NoSuchPlate"},
+        {"Image: {Sprite: {model: NoSuchModel}}", "NoSuchModel"},
+        {"Image: {Sprite: {template: NoSuchThing}}", "NoSuchThing"},
+    };
+    for (const auto& [component, problem] : cases) {
+        EXPECT_THAT(BenchProblems(*BenchContent("{name: X, " + component + "}")), testing::ElementsAre(HasSubstr(problem)));
+    }
+}
+
+TEST(ScrollView, ScrollsByDragWheelAndBarWithoutPressingWhatItHolds) {
+    Bench bench(R"({base: ScrollList, Rect: {Size: 300}, with: {entries: [
+        {each: 20, name: Row$i, base: Tile, with: {click: CallLog.Note $i}, Rect: {Height: 50}}]}})");
+    const auto& list = bench.First<ScrollView>();
+    EXPECT_FALSE(bench.CanTap("Row6"));
+    bench.Point(Down, kMiddle);
+    bench.Point(Move, kMiddle - Vec2(0, 100));
+    EXPECT_EQ(list.Offset(), 100);
+    bench.StepSeconds(1);
+    bench.Point(Up, kMiddle);
+    EXPECT_EQ(bench.TakeNotes(), "");
+    bench.Tap("Row6");
+    EXPECT_EQ(bench.TakeNotes(), "6 ");
+
+    bench.GetGame().GetInput().ReportWheel({0, 5});
+    bench.StepSeconds(2);
+    EXPECT_EQ(list.Offset(), 0);
+    bench.Drag({783, 230}, {783, 700});
+    EXPECT_TRUE(bench.CanTap("Row19"));
+    while (bench.Find("Entries").ChildCount() > 2) bench.GetWorld().Destroy(bench.Find("Entries").Child(2));
+    EXPECT_TRUE(bench.CanTap("Row0")) << "a list that has shrunk is not left scrolled past its end";
+}
+
+TEST(Stick, FeedsItsAxesFromAFingerOrFromKeysUntilItIsHidden) {
+    Bench bench("{base: ThumbStick}, {base: SliderBar, Rect: {Top: 0}, Slider: {Max: 10, WholeNumbers: true}}");
+    Input& input = bench.GetGame().GetInput();
+    const auto tilt = [&] { return Vec2(input.Axis("Horizontal1"), input.Axis("Vertical1")); };
+    bench.Point(Down, kMiddle + Vec2(25, 0), 1);
+    EXPECT_EQ(tilt(), Vec2(0.5F, 0));
+    bench.Point(Down, {700, 20}, 2);
+    bench.Point(Move, {640, 20}, 1);
+    EXPECT_EQ(tilt(), Vec2(0, 1));
+    EXPECT_EQ(bench.First<Slider>().Value, 7);
+    bench.Point(Up, {640, 20}, 1);
+    EXPECT_EQ(tilt(), Vec2(0));
+
+    input.ReportKey(Key::A, true);
+    input.ReportKey(Key::S, true);
+    bench.Step();
+    EXPECT_LT(glm::distance(tilt(), glm::normalize(Vec2(-1))), 1e-5F);
+    bench.Find("ThumbStick").SetActive(false);
+    bench.Step();
+    EXPECT_EQ(tilt(), Vec2(0));
+}
+
+TEST(InputField, EditsWholeCharactersAndHoldsTheKeyboard) {
+    Bench bench(R"(
+        {name: Name, base: Field, with: {limit: 6, submit: CallLog.Note sent}, Rect: {Top: 0},
+         InputField: {Value: old, OnEdited: CallLog.Note edited}},
+        {name: Secret, base: Field, InputField: {IsPassword: true}},
+        {name: Go, base: TextButton, with: {click: CallLog.Note go, key: Enter}, Rect: {Bottom: 0}})");
+    Input& input = bench.GetGame().GetInput();
+    const std::string& name = bench.Find("Name").Require<InputField>().Value;
+    bench.Tap("Name");
+    input.ReportText("Ёжик");
+    for (const Key key : {Key::Left, Key::Backspace}) bench.PressKey(key);
+    EXPECT_EQ(name, "Ёжк");
+    bench.device.clipboard.SetText("<u>\n12345");
+    input.ReportKey(Key::Control, true);
+    bench.PressKey(Key::V);
+    input.ReportKey(Key::Control, false);
+    bench.PressKey(Key::Enter);
+    EXPECT_TRUE(bench.Sees("Ёж<u>к"));
+    EXPECT_EQ(bench.TakeNotes(), "edited sent ");
+
+    bench.Tap("Name");
+    bench.PressKey(Key::Tab);
+    input.ReportText("пароль");
+    bench.Step();
+    EXPECT_TRUE(bench.Sees("••••••"));
+    bench.Find("Secret").SetActive(false);
+    bench.PressKey(Key::Enter);
+    EXPECT_EQ(bench.TakeNotes(), "go ");
+}
+
+}  // namespace
+}  // namespace holdout
