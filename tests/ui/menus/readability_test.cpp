@@ -52,8 +52,9 @@ TEST_P(Readability, NoTextIsCutOffOrCovered) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Menus, Readability,
-                         testing::Values(Player{"en", {1280, 720}}, Player{"ru", {1280, 720}}, Player{"pt", {1280, 720}},
-                                         Player{"ru", {1024, 768}}, Player{"pt", {2400, 1080}}));
+                         testing::Values(Player{"en", {1280, 720}}, Player{"ru", {1280, 720}},
+                                         Player{"pt", {1280, 720}}, Player{"ru", {1024, 768}},
+                                         Player{"pt", {2400, 1080}}));
 
 }  // namespace
 }  // namespace holdout

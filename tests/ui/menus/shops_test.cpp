@@ -28,12 +28,13 @@ std::array<Spell, 3> SlotsOf(const Lobby& lobby, HeroKind hero) {
 
 TEST(Shops, WhatANewPlayerBuysAndPicksIsThereInTheMatchAfterACrash) {
     Lobby lobby({.preferences = {{"Almazes", 50'000}}});
-    for (const char* button : {"NextHeroBt", "NextLevelBt", "SettingsBt", "IsFastZombiesCheckBox", "CloseButton", "WeaponsBt"}) {
+    for (const char* button :
+         {"NextHeroBt", "NextLevelBt", "SettingsBt", "IsFastZombiesCheckBox", "CloseButton", "WeaponsBt"}) {
         lobby.Tap(button);
     }
     PickWeapon(lobby, kRevolver);
-    for (const char* button : {"BuyWeaponBt", "DamageTrack/UpgradeBt", "BackBt", "SkillsBt", "Branch2/SpellUpgr1", "BuySpellBt",
-                               "Branch2/SpellUpgr2", "BuySpellBt", "BackBt", "CardsBt"}) {
+    for (const char* button : {"BuyWeaponBt", "DamageTrack/UpgradeBt", "BackBt", "SkillsBt", "Branch2/SpellUpgr1",
+                               "BuySpellBt", "Branch2/SpellUpgr2", "BuySpellBt", "BackBt", "CardsBt"}) {
         lobby.Tap(button);
     }
     lobby.Pick("Gallery", 2);
@@ -67,7 +68,8 @@ TEST(Shops, APurchaseIsTestedAgainWhenItIsMade) {
         {"BuyWeaponBt", [](Progress& progress) { progress.Almazes = 1; }},
         {"BuyWeaponBt", [](Progress& progress) { progress.IsWeapBuyed[kRevolver] = 1; }},
         {"ClipTrack/UpgradeBt", [](Progress& progress) { progress.WeapUpgrClip[kRevolver] = 2; }},
-        {"ClipTrack/UpgradeBt", [](Progress& progress) { progress.WeapUpgrClip[kRevolver] = Progress::kMaxWeaponUpgrade; }},
+        {"ClipTrack/UpgradeBt",
+         [](Progress& progress) { progress.WeapUpgrClip[kRevolver] = Progress::kMaxWeaponUpgrade; }},
     };
     for (const auto& [button, sync] : syncs) {
         Lobby lobby;
@@ -150,7 +152,8 @@ TEST(Skills, LevelsAreBoughtInOrderAndSpellsTakeTheFirstUsableSlot) {
     EXPECT_FALSE(lobby.Has("BuySpellBt"));
     lobby.Tap("Branch1/SpellUpgr3");
     EXPECT_FALSE(lobby.IsEnabled("BuySpellBt"));
-    for (const char* button : {"Branch3/SpellUpgr1", "BuySpellBt", "Branch2/SpellUpgr1", "BuySpellBt"}) lobby.Tap(button);
+    for (const char* button : {"Branch3/SpellUpgr1", "BuySpellBt", "Branch2/SpellUpgr1", "BuySpellBt"})
+        lobby.Tap(button);
     EXPECT_THAT(SlotsOf(lobby, HeroKind::Soldier), ElementsAre(Spell::Shockwave, Spell::Grenade, Spell::None));
     for (const char* button : {"CurrSpell1", "Branch3/SpellUpgr1", "Branch2/SpellUpgr1"}) lobby.Tap(button);
     EXPECT_THAT(SlotsOf(lobby, HeroKind::Soldier), ElementsAre(Spell::Resupply, Spell::Grenade, Spell::None));

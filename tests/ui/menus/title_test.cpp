@@ -25,8 +25,10 @@ void DrawOnce(TestGame& game) {
 }
 
 TEST(Nickname, IsCutToTenLettersOrReplacedWhenItIsNoName) {
-    const std::vector<std::pair<std::string, std::string>> cases{
-        {"a b", "a b"}, {"Длинноеимяигрока", "Длинноеимя"}, {"я", "Player[1-9][0-9]{3}"}, {"   ", "Player[1-9][0-9]{3}"}};
+    const std::vector<std::pair<std::string, std::string>> cases{{"a b", "a b"},
+                                                                 {"Длинноеимяигрока", "Длинноеимя"},
+                                                                 {"я", "Player[1-9][0-9]{3}"},
+                                                                 {"   ", "Player[1-9][0-9]{3}"}};
     for (const auto& [typed, stored] : cases) {
         TestGame game;
         EXPECT_THAT(Rename(game, typed), testing::MatchesRegex(stored));
@@ -34,7 +36,7 @@ TEST(Nickname, IsCutToTenLettersOrReplacedWhenItIsNoName) {
 }
 
 TEST(Nickname, IsLockedForADayAfterEachChange) {
-    TestGame game({.preferences = {{"DateNickChanged", std::string("not a date")}}});
+    TestGame game({.preferences = {{"RunCounts", 9}, {"DateNickChanged", std::string("not a date")}}});
     EXPECT_EQ(Rename(game, "Ann"), "Ann");
     game.device.wall_clock.now += 21 * kHour + 1;
     game.Restart();
@@ -48,7 +50,8 @@ TEST(Nickname, IsLockedForADayAfterEachChange) {
 }
 
 TEST(Rating, IsAskedOnTheThirdRunAndOnlyFiveStarsLeadToTheStore) {
-    const TestSetup third_run{.preferences = {{"RunCounts", 2}}, .settings = {.store_page_url = "https://store.example/holdout"}};
+    const TestSetup third_run{.preferences = {{"RunCounts", 2}},
+                              .settings = {.store_page_url = "https://store.example/holdout"}};
     TestGame doubter(third_run);
     doubter.Tap("Star5");
     doubter.StepSeconds(0.8F);
@@ -69,7 +72,7 @@ TEST(Rating, IsAskedOnTheThirdRunAndOnlyFiveStarsLeadToTheStore) {
 }
 
 TEST(Title, GiftsArePaidOnceAndSettingsLast) {
-    TestGame game({.preferences = {{"timePlayedInSeconds", 25.F * kHour + 61}}});
+    TestGame game({.preferences = {{"TimePlayedInSeconds", 25.F * kHour + 61}}});
     for (const char* button : {"QORAd", "QORAd", "SettingsBt", "MusicBt"}) game.Tap(button);
     game.KillAndRestart();
     game.Tap("QORAd");

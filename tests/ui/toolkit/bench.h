@@ -25,7 +25,8 @@ inline std::unique_ptr<Content> BenchContent(const std::string& children) {
         const auto needed = {"theme/", "sprites/", "texts/", "templates/widgets/"};
         return std::ranges::none_of(needed, [&](const char* folder) { return file.path.starts_with(folder); });
     });
-    files.push_back({"scenes/bench.yaml", "Bench: {children: [{name: Canvas, Canvas: , CallLog: , children: [" + children + "]}]}"});
+    files.push_back({"scenes/bench.yaml",
+                     "Bench: {children: [{name: Canvas, Canvas: , CallLog: , children: [" + children + "]}]}"});
     Registry registry = GameRegistry();
     registry.Add<CallLog>();
     return std::make_unique<Content>(std::move(registry), std::move(files));

@@ -47,7 +47,9 @@ TEST(Button, AWindowKeepsThePointerAndTheKeysFromWhatIsBehindIt) {
 }
 
 TEST(Button, ACopyCallsIntoItself) {
-    Bench bench("{name: Card, Rect: {Size: 100}, CallLog: , Button: {OnClick: [CallLog.Note hi, Destroy Mark]}, children: [{name: Mark}]}");
+    Bench bench(
+        "{name: Card, Rect: {Size: 100}, CallLog: , Button: {OnClick: [CallLog.Note hi, Destroy Mark]}, children: "
+        "[{name: Mark}]}");
     Object& original = bench.Find("Card");
     Object& copy = bench.GetWorld().Instantiate(original, original.Parent());
     bench.Tap(copy);
@@ -69,7 +71,8 @@ TEST(Button, MistakesInDataAreFoundAtLoad) {
         {"Image: {Sprite: {template: NoSuchThing}}", "NoSuchThing"},
     };
     for (const auto& [component, problem] : cases) {
-        EXPECT_THAT(BenchProblems(*BenchContent("{name: X, " + component + "}")), testing::ElementsAre(HasSubstr(problem)));
+        EXPECT_THAT(BenchProblems(*BenchContent("{name: X, " + component + "}")),
+                    testing::ElementsAre(HasSubstr(problem)));
     }
 }
 

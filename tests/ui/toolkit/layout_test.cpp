@@ -54,7 +54,8 @@ TEST(Layout, TextWrapsThenShrinksAndOnlyThenIsCutOff) {
 
     const TextLayout flood = set(std::string(10'000, 'W'));
     EXPECT_EQ(flood.letters.back().letter.code, U'…');
-    for (const PlacedLetter& placed : flood.letters) EXPECT_TRUE((Box{Vec2(-1), {201, 61}}.Contains(flood.CellOf(placed).max)));
+    for (const PlacedLetter& placed : flood.letters)
+        EXPECT_TRUE((Box{Vec2(-1), {201, 61}}.Contains(flood.CellOf(placed).max)));
     EXPECT_THAT(FindTextFaults(bench.GetApp()), ElementsAre(HasSubstr("is cut off")));
 }
 
@@ -63,7 +64,8 @@ TEST(Layout, AWindowGrowsWithItsTextAndHidesTheFaultsBehindIt) {
         {name: A, Text: {Value: one}}, {name: B, Text: {Value: two}},
         {name: Edge, Rect: {Left: -60, Top: 0, Size: [100, 30]}, Text: {Value: three}},
         {base: Window, active: false, with: {content: [{name: Body, Rect: {Height: fit}, Text: {Value: short}}]}})");
-    EXPECT_THAT(FindTextFaults(bench.GetApp()), ElementsAre(HasSubstr("lies on Canvas/A"), HasSubstr("off the screen")));
+    EXPECT_THAT(FindTextFaults(bench.GetApp()),
+                ElementsAre(HasSubstr("lies on Canvas/A"), HasSubstr("off the screen")));
     bench.Find("B").SetActive(false);
     bench.Find("Edge").SetActive(false);
     bench.Find("Canvas").FindChild("Window")->SetActive(true);

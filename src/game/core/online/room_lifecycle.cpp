@@ -14,10 +14,10 @@
 #include "game/net/room_settings_forms.h"
 #include "game/state/catalogue.h"
 #include "game/state/match.h"
-#include "game/ui/menus/levels_img_scr.h"
 #include "game/state/texts.h"
 #include "game/state/windows.h"
 #include "game/ui/lobby/connect_list_bt_scr.h"
+#include "game/ui/menus/levels_img_scr.h"
 
 namespace holdout {
 namespace {
