@@ -37,7 +37,7 @@ TEST(Connecting, WithoutAServerOrAfterCancellingTheMenuIsUsableAgain) {
 
 TEST(RoomList, PutsTheFullestRoomFirstAndSurvivesOneThatIsGone) {
     TestRoom room;
-    room.Create({.RewardKoef = 1.25F});
+    room.Create();
     room.Join(2);
     TestGame& loner = room.LogIn(3);
     loner.Tap("CreateBt");
@@ -47,7 +47,7 @@ TEST(RoomList, PutsTheFullestRoomFirstAndSurvivesOneThatIsGone) {
     const Object& list = browser.Find("Content");
     ASSERT_EQ(list.ChildCount(), 2);
     EXPECT_EQ(list.Child(0).Require<ConnectListBtScr>().PlayersCount, 2);
-    EXPECT_TRUE(browser.Sees("2/12 🧟") && browser.Sees("x1.3"));
+    EXPECT_TRUE(browser.Sees("2/12 🧟") && browser.Sees("x0.9"));
     EXPECT_THAT(FindTextFaults(browser.GetApp()), IsEmpty());
 
     room.Kill(loner);

@@ -21,13 +21,13 @@ void HeroTextChatScr::Start() {
     for (HeroTextChatScr& other : All<HeroTextChatScr>()) {
         if (other.Id() < Id() && other.ParentObj == ParentObj) Destroy(other.Self());
     }
-    Require<WorldText>().text = Text;
+    Self().Child(0).Require<WorldText>().text = Text;
 }
 
 void HeroTextChatScr::LateUpdate() {
     if (!ParentObj) return Destroy(Self());
     Self().SetPosition(ParentObj->Position() + kOverTheHead);
-    float& opacity = Require<WorldText>().color.a;
+    float& opacity = Self().Child(0).Require<WorldText>().color.a;
     opacity = std::max(opacity - kFadePerSecond * kFrameTime, 0.0F);
 }
 

@@ -6,7 +6,7 @@
 
 namespace holdout {
 
-/// A line of chat that floats over its speaker and fades. A speaker has one at a time.
+/// A line of chat that floats over its speaker and fades. A speaker has one at a time. Child 0 is its text.
 class HeroTextChatScr final : public Component {
 public:
     Handle<Object> ParentObj;
