@@ -33,6 +33,8 @@ public:
         return id;
     }
 
+    bool Has(const std::string& name) { return Json::parse(process_.Ask("get " + name + " Transform active"))["ok"]; }
+
     void Kill() const { process_.Signal(SIGKILL); }
 
 private:
@@ -81,22 +83,22 @@ TEST_F(TwoProcesses, MeetThroughTheMenusPlayTogetherAndOneOutlivesTheOther) {
     Tap(host_, "PlayBt");
     ASSERT_TRUE(Until([&] { return host_.Do("find Heroes").size() == 2 && guest_.Do("find Heroes").size() == 2; }));
 
+    guest_.Do("set GeneralObj GeneralScr Money [500,500,0,0,0,0]");
+    for (const char* button : {"ShopBt", "BuyBarricade1", "BuyBt", "PlaceBt"}) Tap(guest_, button);
+    EXPECT_TRUE(Until([&] { return host_.Do("find Items").size() == 1 && guest_.Do("find Items").size() == 1; }));
+
     auto guest_x = [&] { return host_.Do("find Heroes")[1]["position"][0].get<float>(); };
     const float start = guest_x();
     guest_.Do("axis Horizontal1 1");
     EXPECT_TRUE(Until([&] { return guest_x() > start + 15; }));
     guest_.Do("axis Horizontal1 0");
 
-    guest_.Do("set GeneralObj GeneralScr Money [500,500,0,0,0,0]");
-    for (const char* button : {"ShopBt", "BuyBarricade1", "BuyBt", "PlaceBt"}) Tap(guest_, button);
-    EXPECT_TRUE(Until([&] { return host_.Do("find Items").size() == 1 && guest_.Do("find Items").size() == 1; }));
-
     Tap(guest_, "MatchChat");
     guest_.Do("type hold the line");
     EXPECT_TRUE(Until([&] { return !host_.Spot("hold the line").empty(); }));
 
     for (RemotePlayer* player : alive_) player->Do("set GeneralObj GeneralScr IsAutoShoot false");
-    auto sees_a_bullet = [&] { return host_.Do("find Untagged").dump().find("Bullet(Clone)") != std::string::npos; };
+    auto sees_a_bullet = [&] { return host_.Has("PlainBullet(Clone)"); };
     EXPECT_TRUE(Until([&] { return !sees_a_bullet(); }));
     guest_.Do("axis Vertical2 1");
     EXPECT_TRUE(Until(sees_a_bullet));
