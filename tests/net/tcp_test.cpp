@@ -4,6 +4,7 @@
 #include <asio/write.hpp>
 #include <list>
 
+#include "desktop/tcp/framed_socket.h"
 #include "desktop/tcp/tcp_transport.h"
 #include "servers/relay/relay_server.h"
 #include "tests/net/hex.h"
@@ -105,6 +106,33 @@ TEST_F(Loopback, TheRelayDropsAPeerThatAnnouncesAnImpossibleLength) {
         ASSERT_TRUE(Eventually([&] { return is_closed; }));
         EXPECT_EQ(heard, Hex("00000006 CE56 0600 1027"));
     }
+}
+
+TEST_F(Loopback, AServerThatNeverAnswersIsGivenUpAtTheDeadline) {
+    // A listener whose queue is full lets further callers wait.
+    tcp::acceptor busy(io_, {asio::ip::address_v4::loopback(), 0});
+    busy.listen(0);
+    tcp::socket first(io_);
+    first.connect(busy.local_endpoint());
+
+    TcpTransport transport(std::chrono::milliseconds(100));
+    transport.Connect("127.0.0.1", busy.local_endpoint().port());
+    std::optional<TransportEvent> event;
+    ASSERT_TRUE(Eventually([&] { return event || (event = transport.Poll()); }));
+    EXPECT_EQ(event->kind, TransportEvent::Kind::Disconnected);
+}
+
+TEST_F(Loopback, APeerThatStopsReadingIsDropped) {
+    tcp::acceptor listener(io_, {asio::ip::address_v4::loopback(), 0});
+    tcp::socket deaf(io_);
+    deaf.connect(listener.local_endpoint());
+    bool has_ended = false;
+    const auto link = FramedSocket::Start(
+        listener.accept(), [](const Bytes&) {}, [&] { has_ended = true; });
+    EXPECT_TRUE(Eventually([&] {
+        for (int message = 0; message < 1000; ++message) link->Send(Bytes(1000));
+        return has_ended;
+    }));
 }
 
 }  // namespace
