@@ -11,7 +11,7 @@ constexpr int kTrailFrames = 128;
 float ReachOf(const Emitter& emitter) {
     const float life = emitter.Life.Most();
     return glm::length(emitter.Offset) + emitter.Radius +
-           (emitter.Speed.Most() + std::abs(emitter.Gravity) * life / 2) * life +
+           (std::abs(emitter.Speed.Most()) + std::abs(emitter.Gravity) * life / 2) * life +
            emitter.Size.Most() * std::max(1.0F, emitter.Grow);
 }
 

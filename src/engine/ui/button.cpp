@@ -23,6 +23,7 @@ constexpr Vec2 kKeyCapCorner{-4, -6};
 
 void Button::Describe(Description<Button>& d) {
     d.Field("Interactable", &Button::Interactable);
+    d.Field("GreysOut", &Button::GreysOut);
     d.Field("Key", &Button::Key);
     d.Field("ShowKey", &Button::ShowKey);
     d.Field("OnClick", &Button::OnClick);
@@ -39,6 +40,7 @@ void Button::Click() {
 
 void Button::Restyle(ScreenPose& pose) const {
     if (!Interactable) {
+        if (!GreysOut) return;
         pose.brightness *= kDisabledBrightness;
         pose.saturation *= kDisabledSaturation;
     } else if (held_) {

@@ -12,6 +12,8 @@ namespace holdout {
 class Button final : public Control {
 public:
     bool Interactable = true;
+    /// Off for a button that has its own way of showing that it cannot be pressed.
+    bool GreysOut = true;
     /// Presses it too, as long as the pointer could. Of several buttons with one key, only the topmost answers.
     Hotkey Key;
     /// Names the key in a corner, on a device that has keys.

@@ -64,6 +64,7 @@ void Catalogue::Describe(Description<Catalogue>& d) {
     d.Field("SpellTimeReload", &Catalogue::SpellTimeReload);
     d.Field("Heads", &Catalogue::Heads);
     d.Field("activeHeadSpellPrefabs", &Catalogue::activeHeadSpellPrefabs);
+    d.Field("HeadSpellPictures", &Catalogue::HeadSpellPictures);
     d.Field("headSpellTimers", &Catalogue::headSpellTimers);
     d.Field("Pets", &Catalogue::Pets);
     d.Field("petsPrefabs", &Catalogue::petsPrefabs);

@@ -70,6 +70,7 @@ public:
 
     IndexedTable<Head, HeadClass, kHeadCount> Heads;
     Templates<HeadSpell, kHeadSpellCount> activeHeadSpellPrefabs;
+    Templates<Head, kHeadCount> HeadSpellPictures;  ///< Shown at the caster of a spell that has no object.
     std::vector<int> headSpellTimers;  ///< Seconds, from `kFirstActiveHead` on.
 
     IndexedTable<Pet, PetClass, kPetCount> Pets;

@@ -34,7 +34,6 @@ void GrantWish(HeroScr& hero) {
 }
 
 void OfferBarricade(HeroScr& hero) {
-    if (hero.IsClient) return;
     hero.Get<Sounds>().PlaySound2(Sound::Mason, Overlap::Allowed);
     if (Placement* placement = Placement::Of(hero.GetWorld())) placement->OfferFree(Item::Barricade2);
 }
@@ -63,7 +62,10 @@ constexpr auto kHeadCasts = std::to_array<void (*)(HeroScr&)>({
 }  // namespace
 
 void PerformHeadSpell(HeroScr& hero, Spell spell) {
-    if (IsHeadSpell(spell)) kHeadCasts.at(static_cast<int>(spell) - static_cast<int>(Spell::DemonHead))(hero);
+    const int index = static_cast<int>(spell) - static_cast<int>(Spell::DemonHead);
+    const Object* picture = hero.Get<Catalogue>().HeadSpellPictures[static_cast<int>(kFirstActiveHead) + index];
+    if (picture != nullptr) hero.Instantiate(picture, Flat(hero.Position()));
+    kHeadCasts.at(index)(hero);
 }
 
 }  // namespace holdout

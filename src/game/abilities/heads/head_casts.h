@@ -6,9 +6,7 @@ namespace holdout {
 
 class HeroScr;
 
-/// Sets off a head's spell at a hero, the local one or a replica. Does nothing for any other number.
+/// Sets off one of the heads' spells at a hero, the local one or a replica.
 void PerformHeadSpell(HeroScr& hero, Spell spell);
-/// Whether it is a head's spell that the other players get to see.
-constexpr bool IsSharedHeadSpell(Spell spell) { return IsHeadSpell(spell) && spell != Spell::MasonHead; }
 
 }  // namespace holdout

@@ -37,13 +37,10 @@ Routine PirateHeadSpell::Rally() {
     SetEnabled(false);
 }
 
-void VikingHeadSpell::Describe(Description<VikingHeadSpell>& d) { d.Field("CryObj", &VikingHeadSpell::CryObj); }
-
 void VikingHeadSpell::OnEnable() {
     constexpr float kReachSquared = 1800;
     constexpr int kFrightFrames = 300;
     Get<Sounds>().PlaySound2(Sound::Viking, Overlap::Allowed);
-    Instantiate(CryObj, Flat(Position()));
     for (ZombiesScr& zombie : HittableZombies(*this, kReachSquared)) {
         if (!zombie.IsNoEffects) zombie.BlockAttacks(kFrightFrames);
     }

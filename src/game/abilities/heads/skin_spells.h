@@ -23,11 +23,6 @@ private:
 
 /// A war cry that keeps the zombies nearby from attacking.
 class VikingHeadSpell final : public Component {
-public:
-    const Object* CryObj = nullptr;
-
-    static void Describe(Description<VikingHeadSpell>& d);
-
 private:
     void OnEnable() override;
 };

@@ -65,6 +65,7 @@ void ThrowMagnet(SpellObjectScr& spell) {
     Throw(spell, kFarThrow);
     spell.Every(kArmingSeconds, 1, [&spell] {
         spell.Self().Child(0).SetActive(true);
+        spell.Require<Rigidbody>().IsKinematic = true;  // Or the zombies that it pulls would kick it away.
         HurtAround(spell, kReachSquared, spell.AtLevel<float>({1, 1, 1, 1, 2}));
     });
     spell.DestroyAfter(spell.AtLevel<float>({10, 10, 15, 15, 15}));

@@ -77,6 +77,9 @@ static_assert(HasRowPerSpell(kCastRules));
 
 constexpr Vec3 kOverhead{0, 10, 0};
 
+/// Whether the other players get to see it. The mason only hands its caster a ghost.
+bool IsShared(Spell spell) { return IsTreeSpell(spell) || (IsHeadSpell(spell) && spell != Spell::MasonHead); }
+
 const CastRule& RuleOf(Spell spell) { return kCastRules.at(static_cast<size_t>(spell)); }
 
 Vec3 AirStrikeTarget(const HeroScr& hero) {
@@ -147,7 +150,7 @@ void CreateFired(HeroScr& hero, const SpellMessage& cast) {
 }
 
 void Perform(HeroScr& hero, const SpellMessage& cast) {
-    if (!IsTreeSpell(cast.spell)) return PerformHeadSpell(hero, cast.spell);
+    if (IsHeadSpell(cast.spell)) return PerformHeadSpell(hero, cast.spell);
     const Vec3 feet = Flat(hero.Position());
     switch (RuleOf(cast.spell).origin) {
         case Origin::Overhead:
@@ -173,14 +176,16 @@ void Perform(HeroScr& hero, const SpellMessage& cast) {
 }  // namespace
 
 void SpellCasts::Cast(HeroScr& hero, Spell spell, int level) const {
+    if (!IsTreeSpell(spell) && !IsHeadSpell(spell)) return;
     SpellMessage cast{.spell = spell, .level = level};
     if (IsTreeSpell(spell)) Aim(cast, hero);
     Perform(hero, cast);
-    if (IsTreeSpell(spell) || IsSharedHeadSpell(spell)) app_.Get<Outbox>().Send(cast);
+    if (IsShared(spell)) app_.Get<Outbox>().Send(cast);
 }
 
 void SpellCasts::GetSpells(const SpellMessage& cast, int sender) const {
-    if (HeroScr* replica = HeroOfPlayer(app_.GetWorld(), sender)) Perform(*replica, cast);
+    HeroScr* replica = HeroOfPlayer(app_.GetWorld(), sender);
+    if (replica != nullptr && IsShared(cast.spell)) Perform(*replica, cast);
 }
 
 float ReloadAtLevel(float frames, Spell spell, int level) {

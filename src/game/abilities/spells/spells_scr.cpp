@@ -132,7 +132,9 @@ void SpellsScr::ApplyConditions(const HeroScr& hero) {
         const bool is_cursed = hero.IsCursed() && spells_.at(slot) != Spell::Ward;
         const bool is_allowed = slot == brew_slot ? Get<Match>().Money[Resource::Wood] >= kBarkBrewWood : !is_cursed;
         ButtonOf(slot).Child(kCurseMark).SetActive(is_cursed);
-        ButtonOf(slot).Require<Button>().Interactable = is_allowed && Timers.at(slot) == kReady;
+        auto& button = ButtonOf(slot).Require<Button>();
+        button.Interactable = is_allowed && Timers.at(slot) == kReady;
+        button.GreysOut = !is_allowed;
     }
     timerSpeedUp = hero.ReloadSpeed();
 }
