@@ -71,7 +71,7 @@ public:
     IndexedTable<Head, HeadClass, kHeadCount> Heads;
     Templates<HeadSpell, kHeadSpellCount> activeHeadSpellPrefabs;
     Templates<Head, kHeadCount> HeadSpellPictures;  ///< Shown at the caster of a spell that has no object.
-    std::vector<int> headSpellTimers;  ///< Seconds, from `kFirstActiveHead` on.
+    std::vector<int> headSpellTimers;               ///< Seconds, from `kFirstActiveHead` on.
 
     IndexedTable<Pet, PetClass, kPetCount> Pets;
     Templates<Pet, kPetCount> petsPrefabs;

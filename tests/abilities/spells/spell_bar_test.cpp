@@ -19,7 +19,8 @@ class Caster : public TrainingGround {
 public:
     explicit Caster(std::array<Spell, 3> spells, int level = 1, const Outfit& outfit = {}) : TrainingGround(outfit) {
         auto& progress = Get<Progress>();
-        std::ranges::transform(spells, progress.SelectedSpells.begin(), [](Spell spell) { return static_cast<int>(spell); });
+        std::ranges::transform(spells, progress.SelectedSpells.begin(),
+                               [](Spell spell) { return static_cast<int>(spell); });
         std::ranges::fill(progress.SpellsUpgr, level);
         Load(SceneName::kTrainingGround);
         First<ZombieRespawnSystemScr>().SetEnabled(false);
@@ -34,7 +35,8 @@ public:
     /// The shown buttons, as "o" where one can be pressed and "x" where it cannot.
     std::string Buttons() const {
         std::string states;
-        for (const Button* button : Bar().Self().GetComponentsInChildren<Button>()) states += button->Interactable ? 'o' : 'x';
+        for (const Button* button : Bar().Self().GetComponentsInChildren<Button>())
+            states += button->Interactable ? 'o' : 'x';
         return states;
     }
 };
@@ -155,7 +157,8 @@ TEST(SpellTexts, QuoteTheTrueReloadWheneverItChanges) {
         const auto spell = static_cast<Spell>(index);
         float before = 0;
         for (int level = 1; level <= kMaxSpellLevel; ++level) {
-            const float frames = ReloadAtLevel(static_cast<float>(game.Get<Catalogue>().SpellTimeReload[spell]), spell, level);
+            const float frames =
+                ReloadAtLevel(static_cast<float>(game.Get<Catalogue>().SpellTimeReload[spell]), spell, level);
             const std::string text = game.Get<Texts>().GetText(DescriptionText(spell, level));
             constexpr std::string_view kLead = "Reloads in ";
             const size_t lead = text.find(kLead);

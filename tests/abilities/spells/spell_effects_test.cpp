@@ -115,11 +115,13 @@ TEST(Spells, UpgradesTakeTheNearestAndKeepTheirShareOfHealth) {
     game.Build("Barricade2", {20, 0, 0});
     game.Build("Barricade1", {-27, 0, 0});
     game.Cast(Spell::Reinforce, 4);
-    EXPECT_THAT(game.Items(), ElementsAre("Barricade3(Clone)", "Barricade1(Clone)", "Barricade2(Clone)", "Barricade3(Clone)"));
+    EXPECT_THAT(game.Items(),
+                ElementsAre("Barricade3(Clone)", "Barricade1(Clone)", "Barricade2(Clone)", "Barricade3(Clone)"));
 
     // The successors are still dropping into place.
     game.Cast(Spell::Reinforce, 5, 1);
-    EXPECT_THAT(game.Items(), testing::UnorderedElementsAre("Barricade1(Clone)", "Barricade4(Clone)", "Barricade3(Clone)", "Barricade4(Clone)"));
+    EXPECT_THAT(game.Items(), testing::UnorderedElementsAre("Barricade1(Clone)", "Barricade4(Clone)",
+                                                            "Barricade3(Clone)", "Barricade4(Clone)"));
     const auto& successor = game.Find("Barricade3(Clone)").Require<ItemScr>();
     EXPECT_FLOAT_EQ(successor.Hp, successor.MaxHp / 4);
     EXPECT_EQ(successor.Position(), Vec3(0, 0, -14));

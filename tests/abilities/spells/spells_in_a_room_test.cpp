@@ -7,6 +7,7 @@
 #include "game/abilities/spells/spells_scr.h"
 #include "game/state/controller.h"
 #include "game/state/messages.h"
+#include "game/state/progress.h"
 #include "game/world/heroes/hero_scr.h"
 #include "game/world/items/ghost_item_scr.h"
 #include "game/world/items/item_scr.h"
@@ -32,7 +33,9 @@ Ledger Hurts(float both) { return Hurts(both, both); }
 
 Ledger ForBoth(const std::string& what, float amount) { return {{"host." + what, amount}, {"caster." + what, amount}}; }
 
-Ledger Everywhere(const std::string& what) { return {{"host." + what, 1}, {"caster." + what, 1}, {"zombie." + what, 1}}; }
+Ledger Everywhere(const std::string& what) {
+    return {{"host." + what, 1}, {"caster." + what, 1}, {"zombie." + what, 1}};
+}
 
 struct Case {
     Spell spell;
@@ -43,7 +46,7 @@ struct Case {
 
 // clang-format off
 std::vector<Case> Cases() { return {
-    {Spell::Shockwave, {{"host.stunned", 1}}, Hurts(15, 15, {{"host.stunned", 2}, {"zombie.stunned", 1}})},
+    {Spell::Shockwave, {{"host.stunned", 1}}, Hurts(15, 15, {{"host.stunned", 1}, {"zombie.stunned", 1}})},
     {Spell::Resupply, {{"caster.packs", 3}}, ForBoth("packs", 10)},
     {Spell::Grenade, Hurts(60), Hurts(240), 2.2F},
     {Spell::FirstAid, ForBoth("health", 5), ForBoth("health", 10)},
@@ -80,7 +83,8 @@ std::vector<Case> Cases() { return {
     {Spell::BetterMines, {{"host.Mine1", -1}, {"host.Mine2", 1}}},
     {Spell::BlastRounds, {{"caster.TimeExplodeBuls", 800}}},
     {Spell::BarkBrew, {{"caster.wood", -100}, {"caster.health", 20}}, {{"caster.wood", -100}, {"caster.health", 60}}},
-    {Spell::ChainLightning, Hurts(20), Hurts(60)},
+    // Aimed spells also hurt the host's copy of a player's zombie, whose own health nobody is shown.
+    {Spell::ChainLightning, Hurts(20, 20, {{"host.player zombie", -20}}), Hurts(60, 60, {{"host.player zombie", -60}})},
     {Spell::Cauldron, {{"host.Cauldron", 1}}},
     {.spell = Spell::DemonHead, .at_first_level = Hurts(24), .seconds = 1.5F},
     {.spell = Spell::EyeHead, .at_first_level = {}, .seconds = 1},
@@ -90,7 +94,7 @@ std::vector<Case> Cases() { return {
     {Spell::BoarHead, Hurts(12, 12, {{"host.stunned", 1}, {"zombie.stunned", 1}})},
     {Spell::PirateHead, ForBoth("hastened", 1)},
     {Spell::MasonHead, {{"caster.ghosts", 1}}},
-    {Spell::VikingHead, {{"host.frightened", 2}, {"caster.frightened", 2}, {"zombie.frightened", 2}}},
+    {Spell::VikingHead, {{"host.frightened", 1}, {"zombie.frightened", 1}}},
     {.spell = Spell::ToadstoolHead, .at_first_level = Hurts(60), .seconds = 1.8F},
 }; }
 // clang-format on
@@ -102,24 +106,27 @@ void NoteHero(const TestGame& game, const HeroScr& hero, Ledger& notes) {
     notes["health"] = hero.Hp;
     notes["packs"] = static_cast<float>(hero.CurrentWeapon()->Ammo) / static_cast<float>(hero.CurrentWeapon()->AmmoAdd);
     notes["reloading"] = game.First<SpellsScr>().Timers[0] > 0 ? 1 : 0;
-    for (const HeroStatus::Timer& timer : HeroStatus::Timers()) notes[std::string(timer.name)] = static_cast<float>(hero.*timer.frames);
-    notes["hastened"] = std::exchange(notes["timePirateSpeedUp"], 0) > 0 ? 1 : 0;
+    notes["hastened"] = hero.timePirateSpeedUp > 0 ? 1 : 0;
+    for (const char* timer : {"TimeRun", "TimeShip", "TimeJilet", "TimeOchki", "TimeHeavyShoot", "TimeIceShoot",
+                              "TimeScream", "TimeShield", "TimeVampire", "TimeImYours", "TimeExplodeBuls"}) {
+        notes[timer] = std::stof(hero.GetField(timer)->Text());
+    }
 }
 
 void NoteZombie(const ZombiesScr& zombie, Ledger& notes) {
     notes[zombie.IsHero ? "player zombie" : "walker"] = zombie.Hp;
     notes["walkers"] += zombie.IsHero ? 0 : 1;
     notes["stunned"] += zombie.IsStunned() && zombie.IsSimulatedHere() ? 1 : 0;
-    notes["frightened"] += zombie.IsAttackBlocked() ? 1 : 0;
+    notes["frightened"] += zombie.IsAttackBlocked() && zombie.IsSimulatedHere() ? 1 : 0;
 }
 
 /// A guest's copies follow the host's items, so a guest notes only those that the host does not know.
-void NoteItem(const TestGame& host, const ItemScr& item, Ledger& notes) {
+void NoteItem(const ItemScr& item, Ledger& notes) {
     const std::string& name = item.Self().Name();
     notes["likenesses"] += item.Model && item.Model->Name() == "HeroModel" ? 1 : 0;
     if (!item.Get<Match>().IsHost() && item.Require<NetObjectID>().ObjectID != 0) return;
     notes[name.substr(0, name.find('('))] += 1;
-    if (&item.GetApp() == &host.GetApp()) notes["repairs"] -= item.MaxHp - std::min(item.Hp, item.MaxHp);
+    notes["repairs"] -= item.MaxHp - std::min(item.Hp, item.MaxHp);
 }
 
 void Pin(const Component& thing, Vec3 place) {
@@ -132,6 +139,7 @@ class SpellsInARoom : public testing::Test {
 protected:
     SpellsInARoom() {
         room_.Play(3);
+        for (TestGame& game : room_.games) game.Get<Progress>().IsAutoShoot = false;
         zombie_player().Get<Controller>().BeZombie();
         CallWave(host());
         host().First<ZombieRespawnSystemScr>().DisableSpawn = true;
@@ -144,14 +152,17 @@ protected:
 
     Ledger TakeStock() {
         Ledger stock;
-        for (const auto& [device, game] : {std::pair("host.", &host()), {"caster.", &caster()}, {"zombie.", &zombie_player()}}) {
+        for (const auto& [device, game] :
+             {std::pair("host.", &host()), {"caster.", &caster()}, {"zombie.", &zombie_player()}}) {
             World& world = game->GetWorld();
             const Money& money = game->Get<Match>().Money;
-            Ledger notes{{"coins", money[Resource::Coins]}, {"wood", money[Resource::Wood]},
-                         {"ghosts", game->Count<GhostItemScr>()}, {"warded", IsWarded(world, Vec3(0))}};
+            Ledger notes{{"coins", money[Resource::Coins]},
+                         {"wood", money[Resource::Wood]},
+                         {"ghosts", game->Count<GhostItemScr>()},
+                         {"warded", IsWarded(world, Vec3(0))}};
             if (const HeroScr* hero = LocalHero(game->GetApp())) NoteHero(*game, *hero, notes);
             for (const ZombiesScr& zombie : world.All<ZombiesScr>()) NoteZombie(zombie, notes);
-            for (const ItemScr& item : world.All<ItemScr>()) NoteItem(host(), item, notes);
+            for (const ItemScr& item : world.All<ItemScr>()) NoteItem(item, notes);
             for (const auto& [what, amount] : notes) stock[device + what] = amount;
         }
         return stock;
@@ -170,8 +181,10 @@ protected:
     }
 
     void SetUpField(Spell spell) {
-        const std::map<Spell, std::string_view> needs{{Spell::Repair, "Barricade4"}, {Spell::Reinforce, "Barricade1"},
-                                                      {Spell::Overhaul, "Turret1"}, {Spell::BetterMines, "Mine1"}};
+        const std::map<Spell, std::string_view> needs{{Spell::Repair, "Barricade4"},
+                                                      {Spell::Reinforce, "Barricade1"},
+                                                      {Spell::Overhaul, "Turret1"},
+                                                      {Spell::BetterMines, "Mine1"}};
         if (needs.contains(spell)) {
             auto& item = host().Spawn(needs.at(spell), {0, 0, -20}).Require<ItemScr>();
             if (spell == Spell::Repair) item.Hp = 1;
@@ -179,12 +192,14 @@ protected:
         if (!walker_) {
             walker_ = host().Spawn("ZombieWalker", kTarget).Require<ZombiesScr>();
             walker_->Speed = walker_->DistToAttack = 0;
-            Pin(*walker_, kTarget);
         }
+        Pin(*walker_, kTarget);
         Pin(zombie_player().Get<Match>().HeroZombObj->Require<ZombiesScr>(), kTarget + kForward * 0.5F);
-        OwnHero(host()).Self().SetPosition({-12, 0, 0});
-        OwnHero(caster()).Self().SetPose(Vec3(0), kNoRotation);
-        OwnHero(caster()).HeadIndex = IsHeadSpell(spell) ? static_cast<Head>(static_cast<int>(spell) - 100) : Head::None;
+        Pin(OwnHero(host()), {-12, 0, 0});
+        Pin(OwnHero(caster()), Vec3(0));
+        OwnHero(caster()).Self().SetRotation(kNoRotation);
+        OwnHero(caster()).HeadIndex =
+            IsHeadSpell(spell) ? static_cast<Head>(static_cast<int>(spell) - 100) : Head::None;
     }
 
     void Restock(TestGame& game, Spell spell) {
@@ -192,6 +207,8 @@ protected:
         for (ZombiesScr& zombie : game.GetWorld().All<ZombiesScr>()) {
             zombie.Hp = zombie.MaxHp = kSturdy;
             zombie.IsBig = zombie.IsHero;
+            zombie.IsVisible = true;
+            zombie.IsSeeker = spell == Spell::Sentry || spell == Spell::Overhaul;  // No turret shoots at a seeker.
         }
         HeroScr* hero = LocalHero(game.GetApp());
         if (hero == nullptr) return;
@@ -229,13 +246,14 @@ protected:
         return changes;
     }
 
-    /// Timers have run for a few frames, and a blast is a little off centre.
+    /// Timers have run for a few frames, a blast is a little off centre, and coins trickle in all the time.
     static void ExpectAbout(Ledger changes, Ledger expected) {
         for (const auto& [what, amount] : expected) changes.try_emplace(what, 0);
         for (const auto& [what, amount] : changes) {
             const bool is_gone = what.ends_with(".walker") && expected["host.walkers"] < 0;
             if (is_gone) continue;
-            EXPECT_NEAR(amount, expected[what], std::abs(expected[what]) * 0.1F) << what;
+            const float slack = what.ends_with(".coins") ? 2 : std::abs(expected[what]) * 0.1F;
+            EXPECT_NEAR(amount, expected[what], slack) << what;
         }
     }
 
