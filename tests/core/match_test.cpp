@@ -136,6 +136,16 @@ TEST_F(LoneMatch, AHeroEarnsACoinEveryTwoSecondsAndTheMusicFollowsTheWaves) {
     EXPECT_EQ(game.device.audio.Music(), nullptr);
 }
 
+TEST_F(LoneMatch, ANightBeginsWithALampAndItsRulesSpareTheOwl) {
+    game.Get<GameData>().GameRoomSettings.IsNight = true;
+    for (const Head head : {Head::None, Head::Owl}) {
+        game.Get<Progress>().HeadIndex = head;
+        game.Load("Level1");
+        EXPECT_EQ(match.IsNight, head != Head::Owl);
+        EXPECT_TRUE(game.Has("NightLamp(Clone)"));
+    }
+}
+
 TEST_F(LoneMatch, AnAdDoublesTheRewardOnce) {
     Begin();
     game.StepSeconds(3);

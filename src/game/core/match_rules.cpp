@@ -18,6 +18,7 @@ void MatchRules::Update() {
     Get<EventRules>().Update();
     if (match.HasAuthority()) LimitCocoons();
     if (Get<GeneralScr>().IsZombieTest) Get<ZombiePlayer>().ShowControls(/*forced=*/true);
+    Get<ZombiePlayer>().UpdateMines();
     CountPlayers();
     PayIncome();
     if (!Get<MatchEnd>().IsSettled()) Judge();

@@ -1,5 +1,6 @@
 #include "game/core/zombie_player.h"
 
+#include "engine/graphics/mesh_renderer.h"
 #include "game/state/match.h"
 #include "game/ui/hud/canvas_scr.h"
 #include "game/world/heroes/hero_scr.h"
@@ -51,6 +52,19 @@ void ZombiePlayer::LabelPrey() const {
     for (ItemScr& item : All<ItemScr>()) item.CreateHpHead();
 }
 
+void ZombiePlayer::UpdateMines() const {
+    const auto& match = Get<Match>();
+    const ZombiesScr* zombie = OwnZombie();
+    if (!match.IsMultiplayer || (zombie == nullptr && !match.HeroObj)) return;
+    const bool sees_mines = match.HeroObj || zombie->SpellIdx == ZombieSpell::Curse;
+    for (const ItemScr& item : All<ItemScr>()) {
+        if (!item.IsMine || item.IsPrimanka) continue;
+        for (const Handle<Object>& model : {item.Model, item.Model2}) {
+            if (auto* renderer = model ? model->GetComponent<MeshRenderer>() : nullptr) renderer->SetEnabled(sees_mines);
+        }
+    }
+}
+
 void ZombiePlayer::ZombAttack() const {
     if (ZombiesScr* zombie = Attacker()) zombie->AttackControl();
 }
@@ -62,9 +76,13 @@ void ZombiePlayer::ZombAttack2() const {
     zombie->AttackControl2();
 }
 
-ZombiesScr* ZombiePlayer::Attacker() const {
+ZombiesScr* ZombiePlayer::OwnZombie() const {
     const Handle<Object>& own = Get<Match>().HeroZombObj;
-    ZombiesScr* zombie = own ? own->GetComponent<ZombiesScr>() : nullptr;
+    return own ? own->GetComponent<ZombiesScr>() : nullptr;
+}
+
+ZombiesScr* ZombiePlayer::Attacker() const {
+    ZombiesScr* zombie = OwnZombie();
     return zombie != nullptr && !zombie->IsAttackBlocked() ? zombie : nullptr;
 }
 

@@ -16,12 +16,16 @@ public:
     /// Opens the zombie window and switches the buttons; `forced` does so for a hero too.
     void ShowControls(bool forced) const;
 
+    /// Mines are hidden from a player's zombie, unless it is one that curses them. Bait always shows.
+    void UpdateMines() const;
+
     void ZombAttack() const;
     void ZombAttack2() const;
 
     static void Describe(Description<ZombiePlayer>& d);
 
 private:
+    ZombiesScr* OwnZombie() const;
     /// The own zombie, unless it is kept from attacking.
     ZombiesScr* Attacker() const;
     void HideHeroInterface() const;

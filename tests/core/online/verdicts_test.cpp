@@ -1,8 +1,12 @@
+#include "engine/graphics/mesh_renderer.h"
 #include "game/net/game_data.h"
+#include "game/state/controller.h"
 #include "game/state/progress.h"
 #include "game/world/heroes/hero_scr.h"
+#include "game/world/items/item_scr.h"
 #include "game/world/waves/zombie_respawn_system_scr.h"
 #include "game/world/weapons/weapon_scr.h"
+#include "game/world/zombies/zombies_scr.h"
 #include "tests/support/test_room.h"
 
 namespace holdout {
@@ -41,6 +45,36 @@ TEST(OnlineVerdict, AZombieHostsVictoryPaysTheHeroesNothing) {
     EXPECT_TRUE(room[0].Has("VictoryWindObj"));
     EXPECT_EQ(WavesOf(room[1]).CurrentWave, 1);
     EXPECT_EQ(room[1].Get<Progress>().Almazes, Progress::kFirstAlmazes);
+}
+
+TEST(OnlineVerdict, ALostDefenceEndsTheMatchForEveryone) {
+    TestRoom room;
+    room.Play(2);
+    CallWave(room[0]);
+    room[0].Get<Controller>().DefeatDefence();
+    room.Await([&] { return room[0].Has("DefeatWindObj") && room[1].Has("DefeatWindObj"); });
+}
+
+TEST(Mines, AreHiddenFromAZombiePlayerWhoCannotCurse) {
+    TestRoom room;
+    room.Play(2);
+    room[0].Spawn("Mine1", {30, 0, 0});
+    room[0].Spawn("BaitMine", {-30, 0, 0});
+    const auto mines_seen = [&](const TestGame& game) {
+        room.Run(1.1F);
+        int seen = 0;
+        for (const ItemScr& item : game.GetWorld().All<ItemScr>()) {
+            seen += item.Self().GetComponentInChildren<MeshRenderer>()->IsEnabled() ? 1 : 0;
+        }
+        return seen;
+    };
+    room[1].Call("GeneralObj", "GeneralScr", "BeZombie");
+    CallWave(room[0]);
+    ZombiesScr& zombie = BuyWalker(room, room[1]);
+    EXPECT_EQ(mines_seen(room[1]), 1);
+    EXPECT_EQ(mines_seen(room[0]), 2);
+    zombie.SpellIdx = ZombieSpell::Curse;
+    EXPECT_EQ(mines_seen(room[1]), 2);
 }
 
 TEST(Rejoining, RestoresTheHeroButNotTheGems) {
