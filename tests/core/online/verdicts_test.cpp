@@ -58,7 +58,7 @@ TEST(OnlineVerdict, ALostDefenceEndsTheMatchForEveryone) {
 TEST(Mines, AreHiddenFromAZombiePlayerWhoCannotCurse) {
     TestRoom room;
     room.Play(2);
-    room[0].Spawn("Mine1", {30, 0, 0});
+    room[0].Spawn("Mine1", {30, 0, 0}).Require<ItemScr>().MineSleepTime = 1000;
     room[0].Spawn("BaitMine", {-30, 0, 0});
     const auto mines_seen = [&](const TestGame& game) {
         room.Run(1.1F);
