@@ -60,7 +60,8 @@ void ZombiePlayer::UpdateMines() const {
     for (const ItemScr& item : All<ItemScr>()) {
         if (!item.IsMine || item.IsPrimanka) continue;
         for (const Handle<Object>& model : {item.Model, item.Model2}) {
-            if (auto* renderer = model ? model->GetComponent<MeshRenderer>() : nullptr) renderer->SetEnabled(sees_mines);
+            if (auto* renderer = model ? model->GetComponent<MeshRenderer>() : nullptr)
+                renderer->SetEnabled(sees_mines);
         }
     }
 }

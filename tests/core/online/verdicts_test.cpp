@@ -59,7 +59,7 @@ TEST(Mines, AreHiddenFromAZombiePlayerWhoCannotCurse) {
     TestRoom room;
     room.Play(2);
     room[0].Spawn("Mine1", {30, 0, 0}).Require<ItemScr>().MineSleepTime = 1000;
-    room[0].Spawn("BaitMine", {-30, 0, 0});
+    room[0].Spawn("BaitMine", {-30, 0, 0}).Require<ItemScr>().MineSleepTime = 1000;
     const auto mines_seen = [&](const TestGame& game) {
         room.Run(1.1F);
         int seen = 0;
@@ -70,10 +70,11 @@ TEST(Mines, AreHiddenFromAZombiePlayerWhoCannotCurse) {
     };
     room[1].Call("GeneralObj", "GeneralScr", "BeZombie");
     CallWave(room[0]);
-    ZombiesScr& zombie = BuyWalker(room, room[1]);
+    const Handle<ZombiesScr> zombie = BuyWalker(room, room[1]);
+    zombie->Hp = zombie->MaxHp = 10000;
     EXPECT_EQ(mines_seen(room[1]), 1);
     EXPECT_EQ(mines_seen(room[0]), 2);
-    zombie.SpellIdx = ZombieSpell::Curse;
+    zombie->SpellIdx = ZombieSpell::Curse;
     EXPECT_EQ(mines_seen(room[1]), 2);
 }
 
