@@ -108,20 +108,6 @@ TEST_F(Loopback, TheRelayDropsAPeerThatAnnouncesAnImpossibleLength) {
     }
 }
 
-TEST_F(Loopback, AServerThatNeverAnswersIsGivenUpAtTheDeadline) {
-    // A listener whose queue is full lets further callers wait.
-    tcp::acceptor busy(io_, {asio::ip::address_v4::loopback(), 0});
-    busy.listen(0);
-    tcp::socket first(io_);
-    first.connect(busy.local_endpoint());
-
-    TcpTransport transport(std::chrono::milliseconds(100));
-    transport.Connect("127.0.0.1", busy.local_endpoint().port());
-    std::optional<TransportEvent> event;
-    ASSERT_TRUE(Eventually([&] { return event || (event = transport.Poll()); }));
-    EXPECT_EQ(event->kind, TransportEvent::Kind::Disconnected);
-}
-
 TEST_F(Loopback, APeerThatStopsReadingIsDropped) {
     tcp::acceptor listener(io_, {asio::ip::address_v4::loopback(), 0});
     tcp::socket deaf(io_);

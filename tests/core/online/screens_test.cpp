@@ -14,7 +14,7 @@ namespace holdout {
 namespace {
 
 void Say(TestGame& game, const std::string& line) {
-    game.PressKey(Key::C);
+    game.PressKey(Key::Y);
     game.Type(line);
 }
 
@@ -24,7 +24,7 @@ TEST(Chatting, EachSideHearsOnlyItsOwn) {
     room[2].Get<Controller>().BeZombie();
     Say(room[0], "first");
     Say(room[0], "<u>привет</u>");
-    room[0].PressKey(Key::C);
+    room[0].PressKey(Key::Y);
     room[0].Tap("Smile22");
     room.Run(0.1F);
     for (TestGame* hero : {&room[0], &room[1]}) {
