@@ -182,7 +182,7 @@ void Relay::SendRoomList(const Peer& peer) {
     std::vector<const Room*> rooms;
     for (const auto& [name, hosted] : rooms_) rooms.push_back(&hosted.room);
     // Should not all fit, those that a player can choose come first.
-    std::ranges::stable_partition(rooms, [](const Room* room) { return room->IsVisible && room->IsOpen; });
+    std::stable_partition(rooms.begin(), rooms.end(), [](const Room* room) { return room->IsVisible && room->IsOpen; });
     rooms.resize(CountThatFits(rooms));
 
     Message list(FrameTag::RoomList);

@@ -39,7 +39,7 @@ float DistanceTo(const std::vector<Vec2>& polygon, Vec2 point) {
     float nearest = std::numeric_limits<float>::max();
     bool inside = false;
     for (size_t i = 0; i < polygon.size(); ++i) {
-        const Vec2 from = polygon[i];
+        const Vec2& from = polygon[i];
         const Vec2 edge = polygon[(i + 1) % polygon.size()] - from;
         const float along = glm::clamp(glm::dot(point - from, edge) / std::max(glm::dot(edge, edge), 1e-9f), 0.f, 1.f);
         nearest = std::min(nearest, glm::distance(point, from + edge * along));

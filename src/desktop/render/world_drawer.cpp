@@ -98,7 +98,7 @@ void WorldDrawer::DrawSeeThrough(const Stage& stage, const Lighting& lighting) {
 
     SolidDrawer::Solids rest =
         SolidDrawer::Select(stage, [](const Stage::Solid& solid) { return !IsOpaque(solid) && !IsDecal(solid); });
-    std::ranges::stable_partition(rest, [](const Stage::Solid* solid) { return IsVeiled(*solid); });
+    std::stable_partition(rest.begin(), rest.end(), [](const Stage::Solid* solid) { return IsVeiled(*solid); });
     solids_.Draw(rest);
 }
 

@@ -40,7 +40,8 @@ public:
     }
 
     void Add(std::vector<int>& face, Vec3 normal) {
-        std::ranges::rotate(face, std::ranges::find_if(face, [this](int point) { return !taken_[point]; }));
+        const auto first_free = std::ranges::find_if(face, [this](int point) { return !taken_[point]; });
+        std::rotate(face.begin(), first_free, face.end());
         const uint32_t carrier = Take(face[0]);
         mesh_.vertices[carrier].normal_and_glow = {SignedByte(normal.x), SignedByte(normal.y), SignedByte(normal.z),
                                                    glow_};

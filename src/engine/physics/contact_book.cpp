@@ -43,7 +43,8 @@ void ContactBook::Report() {
 
 std::vector<ContactBook::Contact> ContactBook::TurnPage() {
     std::ranges::stable_sort(noted_, {}, &Contact::ids);
-    noted_.erase(std::ranges::unique(noted_, {}, &Contact::ids).begin(), noted_.end());
+    const auto same = [](const Contact& a, const Contact& b) { return a.ids == b.ids; };
+    noted_.erase(std::unique(noted_.begin(), noted_.end(), same), noted_.end());
 
     std::vector<Contact> ended;
     for (const Contact& before : contacts_) {
