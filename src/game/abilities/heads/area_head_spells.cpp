@@ -1,7 +1,6 @@
 #include "game/abilities/heads/area_head_spells.h"
 
 #include "engine/data/description.h"
-#include "engine/graphics/particle_system.h"
 #include "game/abilities/spells/spell_targets.h"
 #include "game/state/sounds.h"
 #include "game/world/zombies/zombie_search.h"
@@ -50,48 +49,13 @@ Routine EyeHeadSpell::Gaze() {
 }
 
 void BoarHeadSpell::Describe(Description<BoarHeadSpell>& d) {
-    d.Field("lifeTime", &BoarHeadSpell::lifeTime);
-    d.Field("speed", &BoarHeadSpell::speed);
-    d.Field("damagePerQuarterSecond", &BoarHeadSpell::damagePerQuarterSecond);
+    d.Base<ChargingBeast>();
     d.Field("timeStunned", &BoarHeadSpell::timeStunned);
-    d.Field("particles", &BoarHeadSpell::particles);
-    d.Field("model", &BoarHeadSpell::model);
-    d.Field("heroT", &BoarHeadSpell::heroT);
 }
 
-void BoarHeadSpell::Start() {
-    Get<Sounds>().PlaySound2(Sound::BoarCharge, Overlap::Allowed);
-    if (heroT) Self().SetRotation(LookRotation(Flat(heroT->Forward())));
-    Run(Charge());
-    Run(Trample());
-}
+void BoarHeadSpell::Announce() { Get<Sounds>().PlaySound2(Sound::BoarCharge, Overlap::Allowed); }
 
-Routine BoarHeadSpell::Charge() {
-    for (int frame = 0; frame < FramesIn(lifeTime); ++frame) {
-        Self().SetPosition(Position() + Self().Forward() * speed * kFrameTime);
-        co_await NextFrame();
-    }
-    for (const Handle<ParticleSystem>& emitter : particles) emitter->Stop();
-    Destroy(model);
-    DestroyAfter(1);
-}
-
-Routine BoarHeadSpell::Trample() {
-    constexpr int kHits = 10;
-    constexpr float kSecondsBetweenHits = 0.25F;
-    constexpr float kReachSquared = 121;
-    std::vector<Handle<ZombiesScr>> stunned;
-    for (int hit = 0; hit < kHits; ++hit) {
-        for (ZombiesScr& zombie : HittableZombies(*this, kReachSquared)) {
-            zombie.TakeHit(damagePerQuarterSecond);
-            const bool was_stunned = std::find(stunned.begin(), stunned.end(), zombie) != stunned.end();
-            if (was_stunned || zombie.IsNoEffects || !zombie.IsSimulatedHere()) continue;
-            zombie.TimeOglushen += timeStunned;
-            stunned.emplace_back(zombie);
-        }
-        co_await Seconds(kSecondsBetweenHits);
-    }
-}
+void BoarHeadSpell::Ram(ZombiesScr& zombie) { zombie.TimeOglushen += timeStunned; }
 
 void FlyAgaricHeadSpell::Describe(Description<FlyAgaricHeadSpell>& d) {
     d.Field("expDelay", &FlyAgaricHeadSpell::expDelay);

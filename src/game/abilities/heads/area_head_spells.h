@@ -1,13 +1,10 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/core/component.h"
+#include "game/abilities/spells/charging_beast.h"
 
 // The head spells that hurt the zombies around an object of their own. Every device runs a copy.
 namespace holdout {
-
-class ParticleSystem;
 
 /// Burning ground: hurts every zombie standing in it, once a second.
 class DemonHeadSpell final : public Component {
@@ -34,23 +31,16 @@ private:
     Routine Gaze();
 };
 
-/// A boar that runs the way its caster faced, tramples what it meets and stuns each zombie once.
-class BoarHeadSpell final : public Component {
+/// A boar that stuns the zombies it tramples.
+class BoarHeadSpell final : public ChargingBeast {
 public:
-    float lifeTime = 0;  ///< Seconds of running.
-    float speed = 0;
-    float damagePerQuarterSecond = 0;
     int timeStunned = 0;  ///< Frames.
-    std::vector<Handle<ParticleSystem>> particles;
-    Handle<Object> model;  ///< Goes when the run ends; the dust settles after it.
-    Handle<Object> heroT;  ///< The caster.
 
     static void Describe(Description<BoarHeadSpell>& d);
 
 private:
-    void Start() override;
-    Routine Charge();
-    Routine Trample();
+    void Announce() override;
+    void Ram(ZombiesScr& zombie) override;
 };
 
 /// A thrown toadstool that bursts into poison.

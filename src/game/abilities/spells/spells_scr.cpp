@@ -1,9 +1,7 @@
 #include "game/abilities/spells/spells_scr.h"
 
 #include "engine/data/description.h"
-#include "engine/ui/button.h"
-#include "engine/ui/image.h"
-#include "engine/ui/text.h"
+#include "game/abilities/spells/ability_button.h"
 #include "game/abilities/spells/spell_casts.h"
 #include "game/foundation/kit/draws.h"
 #include "game/state/catalogue.h"
@@ -15,24 +13,8 @@
 namespace holdout {
 namespace {
 
-// The children of a button.
-constexpr int kIcon = 0;
-constexpr int kOverlay = 1;
-constexpr int kCurseMark = 2;
-
 constexpr std::array kPublishedSlots{&Match::Spell1Index, &Match::Spell2Index, &Match::Spell3Index};
 constexpr std::array kSavedTimers{&HeroSaveClass::SpellTime1, &HeroSaveClass::SpellTime2};
-
-void ShowSpell(Object& button, const Sprite& icon) {
-    button.SetActive(true);
-    if (icon) button.Child(kIcon).Require<Image>().Sprite = icon;
-    button.Child(kOverlay).SetActive(false);
-}
-
-void ShowReloading(Object& button, bool is_reloading) {
-    button.Require<Button>().Interactable = !is_reloading;
-    button.Child(kOverlay).SetActive(is_reloading);
-}
 
 /// What the hero's head and pet leave of a reload.
 float ReloadForHero(float frames, Spell spell, const HeroScr& hero) {
@@ -65,7 +47,7 @@ void SpellsScr::Describe(Description<SpellsScr>& d) {
 void SpellsScr::Start() {
     for (int slot = 0; slot < kSlotCount; ++slot) {
         ButtonOf(slot).SetActive(false);
-        ButtonOf(slot).Require<Button>().Interactable = false;
+        AbilityButton(ButtonOf(slot)).ShowReloading(true);
     }
     if (Get<Progress>().PetIndex != Pet::Gorilla) FillSlots();
     FillHeadSlot();
@@ -78,7 +60,7 @@ void SpellsScr::FillSlots() {
         const Spell spell = progress.SpellInSlot(progress.SelectedHeroIdx, slot);
         if (IsTreeSpell(spell)) {
             spells_.at(slot) = spell;
-            ShowSpell(ButtonOf(slot), Get<Catalogue>().SpellSprites[spell]);
+            AbilityButton(ButtonOf(slot)).Show(Get<Catalogue>().SpellSprites[spell]);
         }
         Get<Match>().*kPublishedSlots.at(slot) = spells_.at(slot);
     }
@@ -90,7 +72,7 @@ void SpellsScr::FillHeadSlot() {
     if (!Get<Catalogue>().Heads[head].IsActive) return;
     const int icon =
         static_cast<int>(DopSprite::DemonHead) + static_cast<int>(head) - static_cast<int>(kFirstActiveHead);
-    ShowSpell(*activeHeadSpell, head >= kFirstActiveHead ? Get<Catalogue>().DopSprites[icon] : Sprite());
+    AbilityButton(*activeHeadSpell).Show(head >= kFirstActiveHead ? Get<Catalogue>().DopSprites[icon] : Sprite());
 }
 
 /// A match begins with a third of every reload still to run.
@@ -107,7 +89,7 @@ Routine SpellsScr::Reload() {
 
 void SpellsScr::BeginReload(int slot, float frames) {
     Timers.at(slot) = reload_lengths_.at(slot) = frames;
-    ShowReloading(ButtonOf(slot), true);
+    AbilityButton(ButtonOf(slot)).ShowReloading(true);
 }
 
 void SpellsScr::CountDown(int slot) {
@@ -116,13 +98,10 @@ void SpellsScr::CountDown(int slot) {
     if (!button.IsActiveSelf() || timer < 0) return;
     if (timer == 0) {
         timer = kReady;
-        return ShowReloading(button, false);
+        return AbilityButton(button).ShowReloading(false);
     }
     timer = std::max(timer - timerSpeedUp, 0.0F);
-    Object& overlay = button.Child(kOverlay);
-    overlay.GetComponentInChildren<Text>(Hidden::Include)->Value =
-        std::to_string(SaturatingInt(timer) / kFramesPerSecond);
-    overlay.Require<Image>().Fill = Clamp01(timer / std::max(reload_lengths_.at(slot), 1.0F));
+    AbilityButton(button).ShowTimeLeft(SaturatingInt(timer) / kFramesPerSecond, timer / std::max(reload_lengths_.at(slot), 1.0F));
 }
 
 /// A curse blocks all but the ward that lifts it. The brew needs wood, and nothing else.
@@ -131,10 +110,8 @@ void SpellsScr::ApplyConditions(const HeroScr& hero) {
     for (int slot = 0; slot < kSlotCount; ++slot) {
         const bool is_cursed = hero.IsCursed() && spells_.at(slot) != Spell::Ward;
         const bool is_allowed = slot == brew_slot ? Get<Match>().Money[Resource::Wood] >= kBarkBrewWood : !is_cursed;
-        ButtonOf(slot).Child(kCurseMark).SetActive(is_cursed);
-        auto& button = ButtonOf(slot).Require<Button>();
-        button.Interactable = is_allowed && Timers.at(slot) == kReady;
-        button.GreysOut = !is_allowed;
+        AbilityButton(ButtonOf(slot)).ShowCurse(is_cursed);
+        AbilityButton(ButtonOf(slot)).Allow(is_allowed, Timers.at(slot) == kReady);
     }
     timerSpeedUp = hero.ReloadSpeed();
 }

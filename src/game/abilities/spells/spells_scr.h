@@ -13,7 +13,7 @@ class HeroScr;
 struct HeroSaveClass;
 
 /// The local hero's spell bar: three chosen spells and the spell of the head. It counts their reloads, and decides
-/// when each button may be pressed. A button's children are its icon, its reload overlay and its curse mark.
+/// when each button may be pressed.
 class SpellsScr final : public Component, public KeptIn<HeroSaveClass> {
 public:
     static constexpr int kHeadSlot = kSpellsPerHero;

@@ -1,5 +1,6 @@
 #include "game/core/online/dispatcher.h"
 
+#include "game/abilities/pets/pet_abilities.h"
 #include "game/abilities/spells/spell_casts.h"
 #include "game/core/farm_messages.h"
 #include "game/core/online/chat.h"
@@ -108,6 +109,7 @@ constexpr Route kRoutes[] = {
     To<&WorldRequests::GetRIP_ResurrectRequestApproval>(Flow::FromHost, Gate::Level),
     To<&MatchReports::GetSeaMine>(Flow::FromAnyone, Gate::Level),
     To<&Chat::GetSystemMessageToChat>(Flow::FromAnyone, Gate::LevelOrLobby),
+    To<&PetAbilities::GetPetSpell>(Flow::FromAnyone, Gate::Level),
 };
 static_assert(std::ranges::adjacent_find(kRoutes, std::greater_equal(), &Route::case_number) == std::end(kRoutes),
               "each message has one route, and the routes are in order");

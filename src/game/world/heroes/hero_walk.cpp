@@ -9,7 +9,6 @@
 namespace holdout {
 namespace {
 
-constexpr float kUnitsPerWalkSpeed = 150;
 
 constexpr float kCrowdDistanceSquared = 70;
 constexpr float kCrowdFactor = 0.8F;

@@ -7,6 +7,9 @@ namespace holdout {
 class HeroScr;
 class Input;
 
+/// Units a second for each 1 of a hero's `WalkSpeed`.
+inline constexpr float kUnitsPerWalkSpeed = 150;
+
 /// The two sticks in one frame, as directions on the ground.
 struct Sticks {
     Vec3 move{0};
