@@ -2,6 +2,7 @@
 #include "game/abilities/pets/fighting_pets.h"
 #include "game/abilities/pets/helping_pets.h"
 #include "game/abilities/pets/pet_summons.h"
+#include "game/abilities/pets/timer_pets.h"
 #include "game/world/items/cocon_scr.h"
 #include "game/world/items/item_scr.h"
 #include "tests/abilities/pets/pet_yard.h"
@@ -132,18 +133,21 @@ TEST(HelpingPets, TheBatShowsItsHealingToTheHurtAndNotAtEveryBullet) {
 TEST(TimerPets, TheHenCountsDownAndPaysUntilTheMatchEnds) {
     PetYard game(Pet::Hen);
     const Text& countdown = game.Find("Countdown").Require<Text>();
-    game.Stock(Resource::Coins) = 0;
+    // So much that the match's own income does not count.
+    constexpr int kEgg = 1000;
+    game.First<HenPetScript>().coinsToGive = kEgg;
+    const auto eggs = [&] { return game.Stock(Resource::Coins) / kEgg; };
     game.StepSeconds(24);
     EXPECT_EQ(countdown.Value, "1");
-    EXPECT_EQ(game.Stock(Resource::Coins), 0);
+    EXPECT_EQ(eggs(), 0);
     game.StepSeconds(1);
     EXPECT_EQ(countdown.Value, "25");
-    EXPECT_EQ(game.Stock(Resource::Coins), 10);
+    EXPECT_EQ(eggs(), 1);
 
     game.Get<Match>().IsVictory = true;
     game.StepSeconds(26);
     EXPECT_EQ(countdown.Value, "");
-    EXPECT_EQ(game.Stock(Resource::Coins), 10);
+    EXPECT_EQ(eggs(), 1);
 }
 
 TEST(TimerPets, TheLambFillsTheReserveButNeverPastItsSize) {

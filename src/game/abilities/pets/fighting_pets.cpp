@@ -86,7 +86,8 @@ void SlayerPetScript::SlayerZombiesKill() {
     constexpr float kRingScale = 12;
     if (!ownerHS) return;
     const Area reach = Area::UpTo(ownerHS->Position(), kReachSquared);
-    for (ZombiesScr& zombie : NearestFew<ZombiesScr>(GetWorld(), reach, howManyZombiesToKill, CanBeReaped, Ties::NewestFirst))
+    for (ZombiesScr& zombie :
+         NearestFew<ZombiesScr>(GetWorld(), reach, howManyZombiesToKill, CanBeReaped, Ties::NewestFirst))
         Strike(zombie, kDamage);
     ShowRing(kRingScale);
     Show(Effect::ReaperSwing, kOverPet);

@@ -118,12 +118,14 @@ void PetScript::WalkTowards(Vec3 goal) {
 
 void PetScript::SeekDetour() {
     if (!ownerHS || LengthSquared(Flat(ownerHS->Position() - Position())) < kLeftBehindSquared) return;
-    Require<Seeker>().StartPath(Flat(Position()), ownerHS->Position(),
-                                [this](const Path& path) { detour_.assign(path.waypoints.rbegin(), path.waypoints.rend()); });
+    Require<Seeker>().StartPath(Flat(Position()), ownerHS->Position(), [this](const Path& path) {
+        detour_.assign(path.waypoints.rbegin(), path.waypoints.rend());
+    });
 }
 
 Vec3 PetScript::NextGoal(Vec3 place) {
-    while (!detour_.empty() && LengthSquared(Flat(detour_.back() - Position())) < kStopsWithinSquared) detour_.pop_back();
+    while (!detour_.empty() && LengthSquared(Flat(detour_.back() - Position())) < kStopsWithinSquared)
+        detour_.pop_back();
     return detour_.empty() ? place : detour_.back();
 }
 

@@ -101,7 +101,8 @@ void SpellsScr::CountDown(int slot) {
         return AbilityButton(button).ShowReloading(false);
     }
     timer = std::max(timer - timerSpeedUp, 0.0F);
-    AbilityButton(button).ShowTimeLeft(SaturatingInt(timer) / kFramesPerSecond, timer / std::max(reload_lengths_.at(slot), 1.0F));
+    AbilityButton(button).ShowTimeLeft(SaturatingInt(timer) / kFramesPerSecond,
+                                       timer / std::max(reload_lengths_.at(slot), 1.0F));
 }
 
 /// A curse blocks all but the ward that lifts it. The brew needs wood, and nothing else.

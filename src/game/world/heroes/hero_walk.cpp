@@ -9,7 +9,6 @@
 namespace holdout {
 namespace {
 
-
 constexpr float kCrowdDistanceSquared = 70;
 constexpr float kCrowdFactor = 0.8F;
 constexpr float kAthleteCrowdFactor = 0.9F;
