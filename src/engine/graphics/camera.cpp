@@ -7,6 +7,7 @@ namespace holdout {
 
 void Camera::Describe(Description<Camera>& d) {
     d.Field("FieldOfView", &Camera::FieldOfView);
+    d.Field("LeastAspect", &Camera::LeastAspect);
     d.Field("Near", &Camera::Near);
     d.Field("Far", &Camera::Far);
 }
@@ -28,7 +29,11 @@ Vec3 Camera::WorldToScreen(Vec3 point) const { return ViewOnScreen().ToScreen(po
 
 Ray Camera::ScreenRay(Vec2 pixel) const { return ViewOnScreen().RayThrough(pixel); }
 
-View Camera::ViewOn(Vec2 screen) const { return {Position(), Self().Rotation(), FieldOfView, Near, Far, screen}; }
+View Camera::ViewOn(Vec2 screen) const {
+    const float stretch = LeastAspect * screen.y / screen.x;
+    const float opening = stretch > 1 ? 2 * std::atan(std::tan(FieldOfView / 2 * kDegToRad) * stretch) * kRadToDeg : FieldOfView;
+    return {Position(), Self().Rotation(), opening, Near, Far, screen};
+}
 
 View Camera::ViewOnScreen() const { return ViewOn(Vec2(Get<Input>().ScreenSize())); }
 

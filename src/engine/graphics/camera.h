@@ -10,6 +10,8 @@ struct View;
 class Camera final : public Component {
 public:
     float FieldOfView = 50;  ///< Vertical, in degrees.
+    /// On a screen narrower than this it sees more above and below, instead of less to the sides.
+    float LeastAspect = 0;
     float Near = 4;
     float Far = 400;
 
