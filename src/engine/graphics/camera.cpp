@@ -31,7 +31,8 @@ Ray Camera::ScreenRay(Vec2 pixel) const { return ViewOnScreen().RayThrough(pixel
 
 View Camera::ViewOn(Vec2 screen) const {
     const float stretch = LeastAspect * screen.y / screen.x;
-    const float opening = stretch > 1 ? 2 * std::atan(std::tan(FieldOfView / 2 * kDegToRad) * stretch) * kRadToDeg : FieldOfView;
+    const float opening =
+        stretch > 1 ? 2 * std::atan(std::tan(FieldOfView / 2 * kDegToRad) * stretch) * kRadToDeg : FieldOfView;
     return {Position(), Self().Rotation(), opening, Near, Far, screen};
 }
 

@@ -2,6 +2,7 @@
 #include "game/state/catalogue.h"
 #include "game/state/match.h"
 #include "game/ui/menus/weapon_displays.h"
+#include "game/ui/shop/item_buy_scr.h"
 #include "game/world/heroes/hero_scr.h"
 #include "game/world/weapons/weapon_scr.h"
 #include "game/world/weapons/weapon_tables.h"
@@ -43,6 +44,7 @@ TEST(Shops, WhatANewPlayerBuysAndPicksIsThereInTheMatchAfterACrash) {
     for (const char* button : {"BuyBt", "SelectBt", "BackBt", "PetsBt"}) lobby.Tap(button);
     lobby.Pick("Gallery", static_cast<int>(Pet::Turtle) + 1);
     for (const char* button : {"BuyBt", "SelectBt"}) lobby.Tap(button);
+    EXPECT_EQ(lobby.Find("PetStand").ChildCount(), 1);
     const int gems = lobby.Mine().Almazes;
 
     lobby.KillAndRestart();
@@ -143,6 +145,20 @@ TEST(HeadShop, SellsEquipsAndTakesOff) {
     lobby.Tap("SelectBt");
     EXPECT_FALSE(lobby.Find("HeadSkins").Child(static_cast<int>(Head::Demon)).IsActive());
     EXPECT_EQ(lobby.Find("Neck/Head").LocalScale(), Vec3(1));
+}
+
+TEST(CardShop, ShowsWhatACardWillCostInAMatch) {
+    Lobby lobby;
+    lobby.Tap("CardsBt");
+    EXPECT_FALSE(lobby.Has("BuyBt") || lobby.Has("Price0"));
+    for (int card = 0; const Object* original : lobby.Get<Catalogue>().CardsObjs) {
+        lobby.Pick("Gallery", card++);
+        Money shown;
+        for (const Object* tag : lobby.Find("MatchPrice").Children()) {
+            if (tag->IsActive()) shown[tag->SiblingIndex()] = std::stoi(tag->Child(0).Require<Text>().Value);
+        }
+        EXPECT_EQ(shown, original->Require<ItemBuyScr>().CostArray) << original->Name();
+    }
 }
 
 TEST(Skills, LevelsAreBoughtInOrderAndSpellsTakeTheFirstUsableSlot) {
