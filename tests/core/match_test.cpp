@@ -73,8 +73,10 @@ TEST_F(LoneMatch, PlayingAgainBeginsAfreshAndPaysAgain) {
     Begin();
     Reach(3, 4);
     Fall();
+    match.CanFarmBuild = false;
     game.Tap("RestartBt");
     ASSERT_TRUE(game.StepUntil([&] { return !match.IsDefeat; }));
+    EXPECT_TRUE(match.CanFarmBuild);
     EXPECT_EQ(match.Money, Money());
     EXPECT_EQ(game.Count<HeroScr>(), 1);
     game.StepSeconds(1.1F);
@@ -109,6 +111,15 @@ TEST_F(LoneMatch, ATombstoneHoldsOffDefeat) {
     game.GetWorld().Destroy(stone);
     game.Step();
     EXPECT_TRUE(game.Has("DefeatWindObj"));
+}
+
+TEST_F(LoneMatch, AFourthCocoonTakesThePlaceOfTheOldest) {
+    Begin();
+    std::vector<Handle<Object>> cocoons;
+    for (const float x : {60.0F, 70.0F, 80.0F, 90.0F}) cocoons.emplace_back(game.Spawn("Cocoon", {x, 0, 0}));
+    game.Step(3);
+    EXPECT_FALSE(cocoons.front());
+    EXPECT_EQ(game.GetWorld().WithTag("Cocons").Count(), 3);
 }
 
 TEST_F(LoneMatch, AZombiePlayerWinsWhenNoHeroStandsAndGetsOnlyItsOwnGems) {

@@ -2,6 +2,7 @@
 #include "game/net/game_data.h"
 #include "game/state/match.h"
 #include "game/state/progress.h"
+#include "game/state/room_options.h"
 #include "tests/support/test_game.h"
 
 namespace holdout {
@@ -41,6 +42,34 @@ TEST(Title, ComingBackKeepsTheOneControllerAndLeavesOnlinePlay) {
     EXPECT_TRUE(game.Sees("ver. 1.0.0"));
     game.Tap("PlayerIdTx");
     EXPECT_EQ(game.device.clipboard.Text(), "abcdef1200");
+}
+
+TEST(Title, StoredNonsenseKeepsNobodyFromTheShopsAMatchOrTheFarm) {
+    for (const char* options : {"{", R"({"GameMode":7,"currentLevel":99,"levelKoef":-3})", R"({"currentLevel":-1})"}) {
+        TestGame game({.preferences = {
+                           {"GameRoomSettings", options},
+                           {"Almazes", "many"},
+                           {"SelectedHeroIdx", 99},
+                           {"HeadIndex", 999},
+                           {"PetIndex", -7},
+                           {"WeaponSlots", "8|8|99|-1"},
+                           {"IsNewSpellSystem", 0},
+                           {"IsNewSpellSystemIos", 0},
+                           {"SelectedSpells", "38|20|400"},
+                           {"FarmSave", R"({"IsSaved":true,"WeaponSelected":99,"CountSheeps":-4,"ItemsIdx":[99]})"},
+                       }});
+        game.Tap("SoloBt");
+        for (const char* button : {"WeaponsBt", "BackBt", "SkillsBt", "BackBt", "PetsBt", "BackBt", "PlayBt"}) {
+            ASSERT_TRUE(game.StepUntil([&] { return game.CanTap(button); })) << options << ' ' << button;
+            game.Tap(button);
+        }
+        const auto& match = game.Get<Match>();
+        ASSERT_TRUE(game.StepUntil([&] { return match.IsLoadedStartLevel; })) << options;
+        EXPECT_GT(RoomRewardFactor(game.GetApp()), 0) << options;
+        Press(game, "StartFarm");
+        game.StepSeconds(3);
+        EXPECT_TRUE(match.IsFarm && match.HeroObj && !match.HasEnded()) << options;
+    }
 }
 
 TEST(Title, ExitAsksFirst) {

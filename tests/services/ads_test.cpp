@@ -1,3 +1,4 @@
+#include "engine/device/store_services.h"
 #include "game/services/ads_scr.h"
 #include "game/state/progress.h"
 #include "tests/services/scripted_web.h"
@@ -24,6 +25,33 @@ TEST(Consent, IsAskedUntilAnsweredAndAdsWaitForIt) {
     EXPECT_TRUE(game.First<AdsScr>().IsRewardLoaded());
     game.KillAndRestart();
     EXPECT_FALSE(game.Has("ConsentCanvas"));
+}
+
+/// An ad service that has nothing to show for its first two requests.
+struct ReluctantAds final : RewardedAds {
+    void SetUserConsent(bool /*given*/) override {}
+    Asked<> Start() override { return AnswerAtOnce(); }
+    void ShowDiagnostics() override {}
+    Asked<> Load(const std::string& /*unit*/) override { return ++loads > 2 ? AnswerAtOnce() : RefuseAtOnce("no ad"); }
+    Asked<bool> Show(const std::string& /*unit*/) override { return AnswerAtOnce(true); }
+
+    int loads = 0;
+};
+
+TEST(RewardedAd, AFailedLoadIsTriedAgainEveryFiveSecondsAndOnlyThenOffered) {
+    ReluctantAds ads;
+    TestGame game;
+    game.GetApp().Provide<RewardedAds>(ads);
+    game.Load("Main2Menu");
+    for (const int loads : {1, 2, 3, 3}) {
+        game.StepSeconds(5);
+        EXPECT_EQ(ads.loads, loads);
+        EXPECT_EQ(game.Sees("+50"), loads == 3);
+    }
+    game.Tap("AdsBt");
+    game.Step(3);
+    EXPECT_EQ(game.Get<Progress>().Almazes, 10050);
+    EXPECT_EQ(ads.loads, 4) << "the next ad is asked for at once";
 }
 
 constexpr auto kHouseAds = R"({"ads":[

@@ -1,4 +1,5 @@
 #include "engine/device/lifecycle.h"
+#include "engine/ui/input_field.h"
 #include "game/services/save_to_cloud.h"
 #include "game/state/progress.h"
 #include "game/world/weapons/weapon_tables.h"
@@ -70,6 +71,32 @@ TEST_F(Sync, AtTheStartTheLongerPlayedStandsButALoginAlwaysWins) {
     game->Step(5);
     EXPECT_EQ(game->Get<Preferences>().GetInt("Almazes"), 9);
     EXPECT_EQ(game->Get<Preferences>().GetFloat("TimePlayedInSeconds"), 1);
+}
+
+TEST_F(Sync, TheGemsOfACutOffMatchSurviveTheAutomaticLogin) {
+    SubmitLogin(Start(100), "ann", "secret");
+    game->Step(5);
+    const std::pair<const char*, int> cases[] = {{R"({"Almazes":9,"NickName":"Elsewhere"})", 9 + 13},
+                                                 {R"({"NickName":"Elsewhere"})", 9 + 13 + 13}};
+    for (const auto& [payload, gems] : cases) {
+        web.replies["get_data.php"] = ScriptedWeb::Says(payload);
+        game->device.storage.saved["LostAlmazes"] = 13;
+        game->KillAndRestart();
+        game->Step(5);
+        EXPECT_THAT(web.Saves().back(), StartsWith(fmt::format(R"({{"Almazes":{},)", gems)));
+        EXPECT_EQ(game->Find("NameField").Require<InputField>().Value, "Elsewhere");
+    }
+}
+
+TEST_F(Sync, APayloadBeyondTheLimitIsNotSent) {
+    Start(100, "ACCOUNT").ExpectError("Save data is too large! Size: 2621441 bytes.");
+    std::string& name = game->Get<Progress>().NickName;
+    name.append(2'621'440 - web.Saves().at(0).size(), 'a');
+    for (int save = 0; save < 2; ++save, name += 'a') {
+        Save();
+        game->Step(2);
+    }
+    EXPECT_EQ(web.Saves().back().size(), 2'621'440U);
 }
 
 TEST_F(Sync, SavesGoOneAtATimeAndLeavingWaitsForThem) {

@@ -4,11 +4,11 @@
 #include "desktop/http/sdl_picture_decoder.h"
 #include "desktop/render/png.h"
 #include "engine/ui/image.h"
-#include "game/core/offers.h"
 #include "game/net/marvesk_network.h"
 #include "game/services/auth_manager.h"
 #include "game/state/json_fields.h"
 #include "game/state/progress.h"
+#include "tests/services/await.h"
 #include "tests/services/scripted_web.h"
 #include "tests/support/memory_relay.h"
 #include "tests/support/process.h"
@@ -30,10 +30,6 @@ protected:
                     device.pictures = &pictures;
                 }};
     }
-    static HttpReply Await(Http& client, const HttpRequest& request) {
-        EXPECT_TRUE(Eventually([&] { return client.Poll(), request->done; }));
-        return *request;
-    }
     Json Post(const std::string& file, const FormFields& fields) {
         return ParseJson(Await(http, http.Post(url + file, fields)).body);
     }
@@ -51,9 +47,7 @@ protected:
 
 TEST_F(RealWeb, APurchaseReachesASecondInstallation) {
     constexpr auto kPassword = "p&ss=w+rd %41";
-    TestSetup setup = Installation(1);
-    setup.preferences = {{"Almazes", 30000}, {"IsSpell3Unlocked", 0}};
-    TestGame first(setup);
+    TestGame first(Installation(1));
     first.Tap("OnlineBt");
     first.Tap("SwitchToRegisterButton");
     Fill(first, "UsernameInput", "Анна");
@@ -64,16 +58,20 @@ TEST_F(RealWeb, APurchaseReachesASecondInstallation) {
     ASSERT_TRUE(first.StepUntil([&] { return first.Has("GuestLoginButton"); }));
     first.Tap("MainActionButton");
     ASSERT_TRUE(first.WaitUntil([&] { return first.Count<AuthPanel>() == 0; }));
-    first.Get<Offers>().BuySpell3ForAlmazes();
+    first.Load("Main2Menu");
+    for (const char* button : {"SkillsBt", "Branch2/SpellUpgr1", "BuySpellBt"}) {
+        first.StepSeconds(1);
+        first.Tap(button);
+    }
     first.GetGame().Leave();
+    const Progress& bought = first.Get<Progress>();
+    ASSERT_LT(bought.Almazes, Progress::kFirstAlmazes);
 
-    setup = Installation(2);
-    setup.preferences = {{"IsSpell3Unlocked", 0}};
-    TestGame second(setup);
+    TestGame second(Installation(2));
     SubmitLogin(second, "Анна", kPassword);
     ASSERT_TRUE(second.WaitUntil([&] { return second.Count<AuthPanel>() == 0; }));
-    EXPECT_TRUE(second.Get<Progress>().IsSpell3Unlocked);
-    EXPECT_EQ(second.Get<Progress>().Almazes, 5000);
+    EXPECT_EQ(second.Get<Progress>().SpellsUpgr, bought.SpellsUpgr);
+    EXPECT_EQ(second.Get<Progress>().Almazes, bought.Almazes);
     EXPECT_EQ(second.Get<Progress>().NickName, "Анна");
     EXPECT_THAT(folder.Read("accounts.db") + folder.Read("accounts.db-wal"), testing::Not(HasSubstr(kPassword)));
 }
@@ -133,16 +131,6 @@ TEST_F(RealWeb, RefusesWhatItShouldAndKeepsWhatItHas) {
     Process again(Command(port));
     again.ReadLine();
     EXPECT_TRUE(DumpJson(Post("get_data.php", {{"game_id", id}})) == large);
-}
-
-TEST_F(RealWeb, TheClientKeepsToItsLimits) {
-    CurlHttp frugal({.reply_bytes = 10});
-    EXPECT_THAT(Await(frugal, frugal.Get(url + "config.json")).error, HasSubstr("too large"));
-    EXPECT_FALSE(Await(http, http.Get("file://" + folder.PathOf("accounts.db"))).Succeeded());
-
-    server.Signal(SIGSTOP);
-    CurlHttp hasty({.deadline = std::chrono::milliseconds(50)});
-    EXPECT_THAT(Await(hasty, hasty.Get(url + "config.json")).error, HasSubstr("Timeout"));
 }
 
 TEST_F(RealWeb, AServerThatNeverAnswersKeepsNobodyFromPlaying) {

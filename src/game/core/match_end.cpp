@@ -2,12 +2,12 @@
 
 #include "game/core/ad_rewards.h"
 #include "game/core/farm_saves.h"
-#include "game/net/game_data.h"
 #include "game/net/marvesk_network.h"
 #include "game/state/catalogue.h"
 #include "game/state/match.h"
 #include "game/state/outbox.h"
 #include "game/state/progress.h"
+#include "game/state/room_options.h"
 #include "game/state/windows.h"
 #include "game/ui/hud/defeat_wind_scr.h"
 #include "game/world/heroes/hero_scr.h"
@@ -58,7 +58,7 @@ void MatchEnd::Lose() {
 void MatchEnd::LoseConnection() {
     if (is_settled_) return;
     auto& match = Get<Match>();
-    // A farm goes on after this, so its gems are paid as they are and leave its save.
+    // The farm outlasts the visit, so its gems are paid as they are and leave its save.
     const Reward reward = match.IsFarm ? Reward{.earned = std::exchange(match.Money[Resource::Gems], 0)} : TakeReward();
     Pay(reward);
     Get<FarmSaves>().SaveFarmSave();
@@ -90,11 +90,7 @@ int MatchEnd::WaveGems() const {
 }
 
 int MatchEnd::Scaled(int gems) const {
-    const auto& match = Get<Match>();
-    if (!match.IsIamHuman) return gems;
-    const auto& room = Get<GameData>();
-    const float factor = CalculateSettings::TotalReward(room.GameRoomSettings, room, match.IsMultiplayer);
-    return SaturatingInt(factor * static_cast<float>(gems));
+    return Get<Match>().IsIamHuman ? SaturatingInt(RoomRewardFactor(GetApp()) * static_cast<float>(gems)) : gems;
 }
 
 MatchEnd::Reward MatchEnd::TakeReward() const {

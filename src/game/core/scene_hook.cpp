@@ -105,9 +105,9 @@ void SceneHook::SetUpNight() const {
     match.IsNight = is_dark && !sees_in_the_dark;
     if (!is_dark) return;
     LightmapSwitcher::SetNight(GetWorld(), sees_in_the_dark);
-
-    const Object* lamp = Get<Catalogue>().ItemsToPlace[Item::NightLamp];
-    if (lamp != nullptr && match.HasAuthority() && !match.IsFarm) GetWorld().Instantiate(lamp, kStartPoint);
+    if (match.HasAuthority() && !match.IsFarm) {
+        GetWorld().Instantiate(Get<Catalogue>().ItemsToPlace[Item::NightLamp], kStartPoint);
+    }
 }
 
 void SceneHook::GetStartWave() const {

@@ -2,8 +2,10 @@
 
 #include "engine/device/device_facts.h"
 #include "engine/ui/text.h"
+#include "game/core/general_scr.h"
 #include "game/core/menu_scenes.h"
 #include "game/core/room_rules.h"
+#include "game/services/save_to_cloud.h"
 #include "game/state/match.h"
 #include "game/state/progress.h"
 #include "game/state/texts.h"
@@ -43,6 +45,7 @@ void StartUp::ReturnLostGems() const {
     const int gems = std::exchange(progress.LostAlmazes, 0);
     progress.Almazes = SaturatingAdd(progress.Almazes, gems);
     progress.Store(&Progress::Almazes, &Progress::LostAlmazes);
+    Get<GeneralScr>().Require<SaveToCloud>().KeepThroughRestore(gems);
 
     Object* window = Get<Windows>().Open(Other::ReturnedGemsWindow);
     if (Object* label = window != nullptr ? window->FindChild("TextImage/Text") : nullptr) {

@@ -44,6 +44,7 @@ void SaveToCloud::SaveGame() {
     if (!Account().empty() && Account() == read_account_) {
         log.Info("Saving data to custom server...");
         next_upload_ = {Account(), payload};
+        unsent_gems_ = 0;
         if (!IsPending(uploading_)) uploading_ = Run(SendUploads());
     }
     Run(platform_.Write(payload));
@@ -95,7 +96,10 @@ void SaveToCloud::TakeServerData(const std::string& body, Precedence precedence)
 
 void SaveToCloud::Restore(const std::string& payload) {
     auto& progress = Get<Progress>();
+    // Taken out first, because a payload need not have a balance to replace this one with.
+    progress.Almazes = SaturatingSub(progress.Almazes, unsent_gems_);
     ProgressPayload::Apply(payload, progress, Get<Log>());
+    progress.Almazes = SaturatingAdd(progress.Almazes, unsent_gems_);
     progress.StoreAll();
     Get<WeaponTables>().CalculateWeaponsDps();
 }

@@ -23,6 +23,8 @@ public:
     void SaveGame();
     /// Reads the progress of the current account, and saves whichever stands.
     Routine LoadFromServer(Precedence precedence);
+    /// These gems were paid at this start, so no saved copy has them yet. A restore leaves them on top.
+    void KeepThroughRestore(int gems) { unsent_gems_ = gems; }
 
 private:
     friend class PlatformSave;
@@ -48,6 +50,7 @@ private:
     /// The account whose progress has been read in this run.
     std::string read_account_;
     int reads_under_way_ = 0;
+    int unsent_gems_ = 0;
     /// Saves go one at a time, so that none overtakes a newer one; only the newest waits.
     std::optional<Upload> next_upload_;
     TaskId uploading_ = TaskId::None;

@@ -19,7 +19,6 @@ Object* Effects::ShowAbove(Effect effect, const Object& object, float height) co
 Object* Effects::ShowOnCanvas(Effect effect, const Object& element) const {
     constexpr Vec3 kInterfaceScale{0.05F};
     const Object* shown = app_.Get<Catalogue>().Particles[effect];
-    if (shown == nullptr) return nullptr;
     return &UniScrs::CreateUIObject2(app_.GetWorld(), shown, CanvasPosition(element), 0, kInterfaceScale);
 }
 

@@ -8,6 +8,7 @@
 #include "engine/ui/text.h"
 #include "game/foundation/string_tools.h"
 #include "game/foundation/uni_scrs.h"
+#include "game/services/save_to_cloud.h"
 #include "game/state/progress.h"
 #include "game/state/texts.h"
 
@@ -43,7 +44,14 @@ void NameFieldScr::Describe(Description<NameFieldScr>& d) {
     d.Method("CheckChangeNameTimeout", &NameFieldScr::CheckChangeNameTimeout);
 }
 
-void NameFieldScr::Start() { Require<InputField>().Value = Get<Progress>().NickName; }
+void NameFieldScr::Start() {
+    const auto show_name = [this, &field = Require<InputField>()] {
+        if (!field.HasFocus()) field.Value = Get<Progress>().NickName;
+    };
+    show_name();
+    // An account brings its own name, a moment after the title has appeared.
+    if (auto* sync = All<SaveToCloud>().First()) sync->OnCloudSyncComplete.Subscribe(*this, show_name);
+}
 
 void NameFieldScr::OnChangeName() {
     constexpr int kLowestNumber = 1000;
