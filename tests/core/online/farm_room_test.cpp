@@ -74,6 +74,14 @@ TEST(SharedFarm, GuestsDrawWaterForAllAndOfTwoSheepBoughtAtOnceOneIsRefunded) {
     EXPECT_EQ(farm.StockOf(1)[Resource::Coins] + farm.StockOf(2)[Resource::Coins], kSheepCoins);
 }
 
+TEST(SharedFarm, AGuestsChickenAddsItsWaterOnce) {
+    SharedFarm farm;
+    OwnHero(farm[1]).HeadIndex = Head::Chicken;
+    farm.Await([&] { return farm[2].TimesPlayed("Chicken") > 0; }, 120);
+    farm.Run(1);
+    for (const int player : {0, 1, 2}) EXPECT_EQ(farm.StockOf(player)[Resource::Water], 5) << player;
+}
+
 TEST(SharedFarm, AGuestsPlotIsPlantedForAllAndTheShopSellsAgainOnceTheHostHasAnswered) {
     SharedFarm farm;
     farm.StandAt(1, {-20, 0, -50});

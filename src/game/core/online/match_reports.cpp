@@ -26,7 +26,7 @@ void MatchReports::GetZombHeroAttack(const ZombieHitMessage& hit, int sender) co
     if (hit.damage < 0 || (hit.damage >= kImpossibleDamage && !hero->Wears(Head::Eggshell))) return;
     if (!Area::Below(hero->Position(), kReachSquared).Holds(biter->Position())) return;
     hero->ZombieHit(Vec3(0));
-    TakeBite(*hero, *biter, hit.damage);
+    TakeBite(*hero, *biter, biter->IsSeeker ? 0 : hit.damage);
 }
 
 void MatchReports::GetWaveTimer(const WaveMessage& clock) const {

@@ -3,11 +3,7 @@
 #include "engine/physics/rigidbody.h"
 #include "game/core/online/snapshots.h"
 #include "game/foundation/uni_scrs.h"
-#include "game/state/catalogue.h"
-#include "game/state/effects.h"
 #include "game/state/player_text.h"
-#include "game/world/items/cocon_scr.h"
-#include "game/world/waves/zomb_respawn.h"
 #include "game/world/zombies/zombies_scr.h"
 
 namespace holdout {
@@ -65,14 +61,6 @@ void FollowPose(ZombiesScr& copy, const ZombiePose& pose) {
 Quat ItemRotation(const Object& original, float yaw) {
     const Vec3 tilt = original.EulerAngles();
     return Euler(tilt.x, yaw, tilt.z);
-}
-
-CoconScr& CreateCocoon(App& app, Vec3 position) {
-    constexpr float kPuffHeight = 3;
-    Object& cocoon = app.GetWorld().Instantiate(app.Get<Catalogue>().OtherObjects[Other::Cocoon], position);
-    app.Get<Effects>().ShowAbove(Effect::Puff, cocoon, kPuffHeight);
-    if (Object* spawner = app.GetWorld().Find(kZombieRespawnSystem)) cocoon.SetParent(spawner);
-    return cocoon.Require<CoconScr>();
 }
 
 }  // namespace holdout

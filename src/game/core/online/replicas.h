@@ -10,7 +10,6 @@
 
 namespace holdout {
 
-class CoconScr;
 class ZombiesScr;
 struct ZombiePose;
 
@@ -49,7 +48,5 @@ void FollowPose(ZombiesScr& copy, const ZombiePose& pose);
 
 /// Only an item's yaw travels; its tilt is its template's.
 Quat ItemRotation(const Object& original, float yaw);
-/// A cocoon with its puff, among the spawn points.
-CoconScr& CreateCocoon(App& app, Vec3 position);
 
 }  // namespace holdout

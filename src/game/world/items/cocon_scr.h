@@ -18,4 +18,7 @@ private:
     void Update() override;
 };
 
+/// A new cocoon, with its puff, among the spawn points.
+CoconScr& CreateCocoon(App& app, Vec3 position);
+
 }  // namespace holdout

@@ -185,9 +185,8 @@ void ZombieAttack::PaySummoner() {
 void TakeBite(HeroScr& hero, const ZombiesScr& biter, float damage) {
     constexpr int kBleedingPercent = 49;
     constexpr int kBleedingFrames = 600;
-    if (biter.IsSeeker) return;
     hero.Hp -= damage;
-    hero.getCloseZombieAttack = true;
+    if (!biter.IsSeeker) hero.getCloseZombieAttack = true;
     if (biter.IsDog && hero.Get<Random>().Range(0, 100) < kBleedingPercent) hero.TimeBleeding = kBleedingFrames;
 }
 

@@ -1,14 +1,11 @@
 #include "game/world/zombies/zombie_special.h"
 
-#include "game/state/catalogue.h"
-#include "game/state/effects.h"
 #include "game/state/match.h"
 #include "game/state/outbox.h"
 #include "game/state/sounds.h"
 #include "game/world/area.h"
 #include "game/world/heroes/hero_scr.h"
 #include "game/world/items/cocon_scr.h"
-#include "game/world/waves/zomb_respawn.h"
 #include "game/world/zombies/items_detector_script.h"
 #include "game/world/zombies/zombie_spells.h"
 #include "game/world/zombies/zombies_scr.h"
@@ -30,10 +27,7 @@ void LayCocoon(ZombiesScr& zombie) {
     constexpr Vec3 kCocoonPivot{0, 3, 0};
     const Vec3 place = zombie.Position() + kCocoonPivot;
     if (!zombie.Get<Match>().HasAuthority()) return zombie.Get<Outbox>().SendCreateCocon(place);
-    Object& cocoon = zombie.Instantiate(zombie.Get<Catalogue>().OtherObjects[Other::Cocoon], place);
-    if (Object* spawner = zombie.Find(kZombieRespawnSystem)) cocoon.SetParent(spawner);
-    cocoon.Require<CoconScr>().ownerZombieScr = zombie;
-    zombie.Get<Effects>().Show(Effect::Puff, place);
+    CreateCocoon(zombie.GetApp(), place).ownerZombieScr = zombie;
     zombie.Get<Sounds>().PlaySound2(Sound::CocoonLaid, Overlap::Allowed);
 }
 

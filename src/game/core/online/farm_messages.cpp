@@ -1,4 +1,4 @@
-#include "game/core/farm_messages.h"
+#include "game/core/online/farm_messages.h"
 
 #include "game/core/online/world_requests.h"
 #include "game/net/marvesk_network.h"
@@ -12,7 +12,7 @@ namespace holdout {
 
 void FarmMessages::GetGrabFarm(const HarvestMessage& request, int sender) const {
     FarmScr* plot = FindPlot(request.object_id);
-    if (!Get<Match>().IsServer || plot == nullptr || !plot->IsReady) return;
+    if (plot == nullptr || !plot->IsReady) return;
     plot->GrabNet(/*animate=*/true);
     Get<Sounds>().PlaySound2(Sound::Harvest, Overlap::Allowed);
     Get<Outbox>().SendGrabFarmFromServer(request.object_id, sender);
@@ -20,13 +20,12 @@ void FarmMessages::GetGrabFarm(const HarvestMessage& request, int sender) const 
 
 void FarmMessages::GetDropWater(const WaterPlotMessage& request, int sender) const {
     FarmScr* plot = FindPlot(request.object_id);
-    if (Get<Match>().IsServer && plot != nullptr && plot->WantsWater()) plot->Water(sender);
+    if (plot != nullptr && plot->WantsWater()) plot->Water(sender);
 }
 
 void FarmMessages::GetBuySheepFarm(const BuySheepMessage& request, int sender) const {
     constexpr float kSecondsBetweenSales = 1;
     auto& match = Get<Match>();
-    if (!match.IsServer) return;
     if (match.timeToNextSheep > 0) return Get<WorldRequests>().SendItemReturn(request.money, sender);
     match.timeToNextSheep = kSecondsBetweenSales;
     ReleaseSheep(GetApp());
@@ -35,14 +34,14 @@ void FarmMessages::GetBuySheepFarm(const BuySheepMessage& request, int sender) c
 
 void FarmMessages::GetGrabFarmFromServer(const HarvestedMessage& report) const {
     FarmScr* plot = FindPlot(report.object_id);
-    if (Get<Match>().IsServer || plot == nullptr) return;
+    if (plot == nullptr) return;
     plot->GrabNet(/*animate=*/!IsMe(report.player));
     Get<Sounds>().PlaySound2(Sound::Harvest, Overlap::Allowed);
 }
 
 void FarmMessages::GetDropWaterFromServer(const PlotWateredMessage& report) const {
     FarmScr* plot = FindPlot(report.object_id);
-    if (Get<Match>().IsServer || plot == nullptr || IsMe(report.player)) return;
+    if (plot == nullptr || IsMe(report.player)) return;
     plot->IsUpdated = true;
     plot->ShowWatering();
 }
