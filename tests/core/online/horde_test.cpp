@@ -72,7 +72,7 @@ TEST_F(Horde, ABiteCountsOnceAndTheKillPaysTheBiter) {
     Prey().Hp = 1;
     Press(Key::Space);
     EXPECT_TRUE(HeroSeen(horde(), guest())->IsDie);
-    EXPECT_EQ(Coins(horde()), 2 + 2 + 20);
+    EXPECT_EQ(Coins(horde()), 2 + 2 + 20 + 1);  // Two bites, the kill, and what any hero's death pays.
 }
 
 TEST_F(Horde, AGuestShootsAPlayersZombieDownAndEveryDeviceLosesItOnce) {
@@ -138,6 +138,34 @@ TEST_F(Horde, TheHostsZombieBitesAGuestWhoseSeaMineHurtsItOnTheHost) {
     EXPECT_NEAR(Prey().Hp, Prey().MaxHp * 2 / 3 - brute.Dmg, 0.01);
     EXPECT_LT(brute.Hp, brute.MaxHp);
     EXPECT_EQ(horde().First<ZombiesScr>().HpFake, brute.Hp);
+}
+
+TEST_F(Horde, APlayerOfTheHordeIsPaidForNoWavesWhenTheConnectionIsLost) {
+    RiseAs(0, "Walker");
+    const int gems = horde().Get<Match>().Money[Resource::Gems];
+    room_.relay.Cut(horde().Get<Transport>());
+    room_.Await([&] { return horde().Has("Disscon1WindObj"); });
+    EXPECT_EQ(horde().Get<Progress>().Almazes, Progress::kFirstAlmazes + gems);
+}
+
+TEST(HordeHost, CarriesTheWaveOnAndKeepsItsOwnZombie) {
+    TestRoom room;
+    room.is_harmless = true;
+    room.Play(3);
+    TestGame& heir = room[1];
+    TestGame& hero = room[2];
+    heir.Get<Controller>().BeZombie();
+    CallWave(room[0]);
+    const Handle<ZombiesScr> own = BuyWalker(room, heir);
+    room.Run(1);
+    room.Kill(room[0]);
+    room.Await([&] { return heir.Get<Match>().IsHost(); });
+
+    room.Await([&] { return hero.First<ZombieRespawnSystemScr>().CurrentWave == 2; }, 90);
+    room.Run(1);
+    EXPECT_TRUE(own && ZombieSeen(hero, heir) != nullptr);
+    EXPECT_EQ(hero.Count<ZombiesScr>(), 1);
+    EXPECT_EQ(heir.Get<Match>().Money[Resource::Gems], 1);
 }
 
 }  // namespace

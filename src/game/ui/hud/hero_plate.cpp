@@ -13,7 +13,7 @@ void HeroPlate::LateUpdate() {
     Portrait->Sprite = hero != nullptr ? hero->Portrait : ZombiePortrait;
     if (hero == nullptr && !Get<Match>().HeroZombObj) Bar->Hp = 0;
 
-    const int most = SaturatingInt(std::ceil(Bar->MaxHp));
+    const int most = SaturatingInt(std::round(Bar->MaxHp));
     const int now = std::min(SaturatingInt(std::ceil(Bar->Hp)), most);
     Numbers->Value = fmt::format("{} / {}", std::max(now, 0), most);
     FullBar->SetActive(Bar->Hp > 0 && Bar->Hp >= Bar->MaxHp);

@@ -28,7 +28,8 @@ HpRectangleScr* HpRectangleScr::OfPlayer(World& world) {
     return bar != nullptr ? bar->GetComponent<HpRectangleScr>() : nullptr;
 }
 
-void HpRectangleScr::Update() {
+/// Late, so that it shows the health of this frame, whoever has set it.
+void HpRectangleScr::LateUpdate() {
     const float share = MaxHp > 0 ? Hp / MaxHp : 0;
     ShowOrHide(share);
     ShowShare(Self().Child(0), share);

@@ -21,7 +21,7 @@ public:
     static void Describe(Description<HpRectangleScr>& d);
 
 private:
-    void Update() override;
+    void LateUpdate() override;
     void ShowOrHide(float share);
     void FollowOwner();
 
