@@ -157,6 +157,7 @@ TEST(HordeHost, CarriesTheWaveOnAndKeepsItsOwnZombie) {
     heir.Get<Controller>().BeZombie();
     CallWave(room[0]);
     const Handle<ZombiesScr> own = BuyWalker(room, heir);
+    own->Hp = own->MaxHp = 1e5F;
     room.Run(1);
     room.Kill(room[0]);
     room.Await([&] { return heir.Get<Match>().IsHost(); });

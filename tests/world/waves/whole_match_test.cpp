@@ -60,7 +60,17 @@ TEST(WholeMatch, TheSameSeedGivesTheSameMatch) {
 
 class EveryLevel : public testing::TestWithParam<int> {};
 
-// The slimmest and the widest walker stand for all the kinds between them.
+/// Every kind that a wave table can send, in normal and hard rooms.
+std::vector<const Object*> WaveKinds(const Catalogue& catalogue) {
+    std::vector<const Object*> found;
+    for (const auto* kinds : {&catalogue.ZombArray, &catalogue.ZombHardArray}) {
+        for (const ZombStruct& kind : *kinds) {
+            if (std::ranges::count(found, kind.ZombObj) == 0) found.push_back(kind.ZombObj);
+        }
+    }
+    return found;
+}
+
 TEST_P(EveryLevel, LetsZombiesReachTheHeroFromEachSpawnPoint) {
     TestGame game;
     Enter(game, "Level" + std::to_string(GetParam()));
@@ -68,11 +78,9 @@ TEST_P(EveryLevel, LetsZombiesReachTheHeroFromEachSpawnPoint) {
     waves.TimeToWave = FramesIn(3600);
     game.Get<Progress>().IsAutoShoot = false;
     for (const Object* point : waves.Self().Children()) {
-        for (const Dop kind : {Dop::Dog, Dop::HardGiant}) {
-            LocalHero(game.GetApp())->Hp = 100;
-            auto& zombie = game.GetWorld()
-                               .Instantiate(game.Get<Catalogue>().DopObjects[kind], point->Position())
-                               .Require<ZombiesScr>();
+        for (const Object* kind : WaveKinds(game.Get<Catalogue>())) {
+            LocalHero(game.GetApp())->Hp = 10000;
+            auto& zombie = game.GetWorld().Instantiate(kind, point->Position()).Require<ZombiesScr>();
             zombie.IsBig = true;  // Or it would be given up as a straggler.
             EXPECT_TRUE(game.StepUntil([&] { return zombie.Body().PlaysAttack(); }, 40))
                 << zombie.Self().Name() << " from " << point->Name() << " is at " << zombie.Position().x << ", "

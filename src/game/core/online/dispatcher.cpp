@@ -2,8 +2,8 @@
 
 #include "game/abilities/pets/pet_abilities.h"
 #include "game/abilities/spells/spell_casts.h"
-#include "game/core/online/farm_messages.h"
 #include "game/core/online/chat.h"
+#include "game/core/online/farm_messages.h"
 #include "game/core/online/farm_replication.h"
 #include "game/core/online/join_handshake.h"
 #include "game/core/online/match_reports.h"
