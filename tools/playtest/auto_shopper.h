@@ -1,28 +1,21 @@
 #pragma once
 
 #include <optional>
-#include <string_view>
-
-#include "engine/core/math.h"
 
 namespace holdout {
 
 class Driver;
-class GhostItemScr;
 class HeroScr;
 class ItemBuyScr;
 class ShopScr;
 
-/// The scripted player's errands between waves: it works down a list of weapons, factories and defences,
-/// buys each when it can, and puts the buildings up around the camp.
+/// The scripted player in the build shop: it works down a list of weapons and buildings, and buys each when it can.
 class AutoShopper {
 public:
     explicit AutoShopper(Driver& driver) : driver_(driver) {}
 
-    /// Makes one tap at most, and tells whether it did. Unless it `may_buy`, it only winds up what it has begun.
+    /// Makes one tap at most, and tells whether it did. Unless it `may_buy`, it only closes the shop.
     bool Tap(const HeroScr& hero, bool may_buy);
-    /// Where to walk while it carries a building that has no room.
-    std::optional<Vec3> BuildingSite(Vec3 camp) const;
 
 private:
     struct Choice {
@@ -32,8 +25,6 @@ private:
 
     std::optional<Choice> NextPurchase(const ShopScr& shop, const HeroScr& hero) const;
     bool Buy(const ShopScr& shop, const Choice& choice);
-    bool Place(const GhostItemScr& ghost, bool has_time);
-    bool Press(std::string_view button);
 
     Driver& driver_;
 };

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "tools/playtest/auto_builder.h"
 #include "tools/playtest/auto_fighter.h"
 #include "tools/playtest/auto_shopper.h"
+#include "tools/playtest/auto_walker.h"
 
 namespace holdout {
 
-/// A scripted player. For as long as it exists it plays the local hero, with nothing but the sticks and buttons:
+/// A scripted player, for the levels and the farm. For as long as it exists it plays the local hero, with nothing
+/// but the sticks and buttons:
 ///
 ///     Autoplay autoplay(game);
 ///     game.StepSeconds(120);
@@ -18,11 +21,15 @@ public:
 
 private:
     void Act();
+    bool IsPeace() const;
     void Rest(const HeroScr& hero);
+    void Tap(const HeroScr& hero, bool is_peace);
 
     Driver& driver_;
-    AutoFighter fighter_;
-    AutoShopper shopper_;
+    AutoWalker walker_{driver_};
+    AutoFighter fighter_{driver_, walker_};
+    AutoBuilder builder_{driver_, walker_};
+    AutoShopper shopper_{driver_};
 };
 
 }  // namespace holdout

@@ -109,6 +109,12 @@ void Driver::Click(const Target& target) {
     game_->GetInput().ReportPointer({PointerEvent::Phase::Up, kFinger, point});
 }
 
+bool Driver::TryClick(const Target& target) {
+    if (!CanTap(target)) return false;
+    Click(target);
+    return true;
+}
+
 void Driver::Type(std::string_view text) {
     if (!game_->GetInput().HasTextFocus()) Fail("no text field has the focus");
     game_->GetInput().ReportText(text);

@@ -76,6 +76,8 @@ public:
     void Hold(const Target& target, float seconds);
     /// A press and its release, both of which the next frame will see.
     void Click(const Target& target);
+    /// The same if it can be tapped. Tells whether it was.
+    bool TryClick(const Target& target);
     /// Scrolls the list around it until it is in view.
     void ScrollTo(const Target& target);
     /// Types into the field that has the focus, then presses Enter.
