@@ -10,11 +10,9 @@
 #include "game/net/game_data.h"
 #include "game/services/consent_manager.h"
 #include "game/state/match.h"
-#include "game/state/progress.h"
 #include "game/world/heroes/hero_scr.h"
 #include "game/world/items/item_scr.h"
 #include "game/world/waves/zombie_respawn_system_scr.h"
-#include "game/world/weapons/weapon_tables.h"
 #include "tools/playtest/autoplay.h"
 #include "tools/playtest/driver.h"
 #include "tools/playtest/trial.h"
@@ -64,8 +62,7 @@ public:
         device_.storage.saved.emplace(ConsentManager::ConsentStatusKey, 0);
         game_.Start(device_.AsDevice(), seed, SceneName::kTitle, {1280, 720});
         game_.Get<GameData>().GameRoomSettings.IsHard = request.Has("--hard");
-        if (request.Has("--upgraded")) UpgradeFully(game_.Get<Progress>());
-        game_.Get<WeaponTables>().CalculateWeaponsDps();
+        if (request.Has("--upgraded")) UpgradeFully(game_.GetApp());
         game_.GetGame().Begin(level);
         game_.Step();
     }

@@ -1,9 +1,12 @@
-// Loads the content with the game's own loader and lists every mistake in it.
+// Loads the content with the game's own loader and lists every mistake and gap in it.
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "engine/data/content.h"
 #include "game/core/register.h"
+#include "tools/check/gaps.h"
 
 int main(int argc, char** argv) try {
     using namespace holdout;
@@ -13,10 +16,12 @@ int main(int argc, char** argv) try {
         return argument == "--help" ? 0 : 2;
     }
     const Content content(GameRegistry(), ReadSourceFiles(argument.empty() ? ShippedDataFolder() : argument));
-    for (const std::string& problem : content.Problems()) fmt::print("data/{}\n", problem);
+    std::vector<std::string> problems = content.Problems();
+    std::ranges::copy(FindGaps(content), std::back_inserter(problems));
+    for (const std::string& problem : problems) fmt::print("data/{}\n", problem);
     fmt::print("Content: {} templates, {} scenes, {} problems\n", content.Names<Object>().size(),
-               content.SceneNames().size(), content.Problems().size());
-    return content.Problems().empty() ? 0 : 1;
+               content.SceneNames().size(), problems.size());
+    return problems.empty() ? 0 : 1;
 } catch (const std::exception& failure) {
     fmt::print(stderr, "holdout-check: {}\n", failure.what());
     return 2;

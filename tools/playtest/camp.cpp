@@ -39,6 +39,11 @@ bool HasRoom(const GhostItemScr& ghost, Vec3 site) {
     return is_clear(ghost.IsFarm ? 0 : kLane, kBuildings) && is_clear(ghost.IsFarm ? 0 : kElbowRoom, kScenery);
 }
 
+/// Ground behind a wall or across water may be out of reach.
+bool IsInViewOfCamp(Physics& physics, Vec3 site) {
+    return !physics.Raycast(kCamp + kUp, site - kCamp, glm::distance(site, kCamp), kScenery);
+}
+
 /// The spot near the camp that lies farthest from the bearings of all spawn points.
 Vec3 BackYard(const World& world) {
     constexpr int kBearings = 24;
@@ -101,7 +106,8 @@ std::optional<Vec3> ChooseSite(const GhostItemScr& ghost, std::span<const Vec3> 
     for (const Vec3& site : sites) {
         // What snaps to the grid does so towards zero, so it is held over the middle of its cell.
         const Vec3 hold = ghost.IsFactory || ghost.IsFarm ? site + glm::sign(site) * (kGridCell / 2) : site;
-        if (std::ranges::count(given_up, hold) == 0 && HasRoom(ghost, site)) return hold;
+        const bool is_open = std::ranges::count(given_up, hold) == 0 && IsInViewOfCamp(ghost.Get<Physics>(), site);
+        if (is_open && HasRoom(ghost, site)) return hold;
     }
     return std::nullopt;
 }

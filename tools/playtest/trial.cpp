@@ -3,13 +3,15 @@
 #include <fmt/format.h>
 
 #include "game/state/progress.h"
+#include "game/world/weapons/weapon_tables.h"
 #include "game/world/zombies/zombies_scr.h"
 
 namespace holdout {
 
-void UpgradeFully(Progress& progress) {
+void UpgradeFully(App& app) {
     constexpr Weapon kBest[kWeaponSlotCount] = {Weapon::AutoPistol,  Weapon::RapidAutomatic, Weapon::HeavyShotgun,
                                                 Weapon::SniperRifle, Weapon::RotaryGun,      Weapon::TripleLauncher};
+    auto& progress = app.Get<Progress>();
     for (int slot = 0; slot < kWeaponSlotCount; ++slot) progress.WeaponSlots[slot] = static_cast<int>(kBest[slot]);
     for (auto* owned : {&progress.IsWeapBuyed, &progress.IsCardBuyed}) std::ranges::fill(*owned, 1);
     for (auto* levels : {&progress.WeapUpgrDamage, &progress.WeapUpgrClip, &progress.WeapUpgrTime})
@@ -17,6 +19,7 @@ void UpgradeFully(Progress& progress) {
     std::ranges::fill(progress.SpellsUpgr, kMaxSpellLevel);
     for (int slot = 0; slot < kSpellsPerHero; ++slot) progress.SelectedSpells[slot] = slot;
     progress.StoreAll();
+    app.Get<WeaponTables>().CalculateWeaponsDps();
 }
 
 void StuckWatch::Look(World& world) {

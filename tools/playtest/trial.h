@@ -9,11 +9,11 @@
 // For measuring the game's balance with the scripted player.
 namespace holdout {
 
-class Progress;
+class App;
 class World;
 
 /// Gives the best weapon of each slot and the soldier's three spells, all at their highest levels.
-void UpgradeFully(Progress& progress);
+void UpgradeFully(App& app);
 
 /// Notices zombies that neither get anywhere nor attack, and that only the stalemate rule would clear away.
 class StuckWatch {
