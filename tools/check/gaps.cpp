@@ -13,7 +13,8 @@ namespace holdout {
 namespace {
 
 /// Only spells, upgrades and levels put these on the field, so nobody carries a ghost of one.
-constexpr Item kNeverCarried[] = {Item::Decoy, Item::Mine3, Item::Snowman, Item::Sheep, Item::Cauldron, Item::Generator};
+constexpr Item kNeverCarried[] = {Item::Decoy, Item::Mine3,    Item::Snowman,
+                                  Item::Sheep, Item::Cauldron, Item::Generator};
 
 /// These are for picking in a plane, which the helpers offer and the game has no call for.
 constexpr std::string_view kUnusedComponents[] = {"BoxCollider2D", "Rigidbody2D", "object_index_scr"};

@@ -20,19 +20,19 @@ struct Wish {
 };
 
 constexpr Wish kLevelWishes[] = {
-    {"BuyWoodFactory"},   {"BuyWeapon1"},        {"BuyTurret1"},       {"BuyHealingStation"},  {"BuyWoodFactory", 2},
-    {"BuyStoneFactory"},  {"BuyWeapon3"},        {"BuyTurret2", 2},      {"BuySteelFactory"}, {"BuyUfLamp"},
-    {"BuyTurret3"},     {"BuyAmmoStation"},   {"BuyWeapon4"}, {"BuyStoneFactory", 2}, {"BuySteelFactory", 2}, {"BuyTitanFactory"},
-    {"BuyTurret3", 2},   {"BuyRepairStation"},          {"BuyAlmazeFactory"}, {"BuyTurret3", 4}, {"BuyWeapon5"},
-    {"BuyRocketTurret", 2}, {"BuyTurret3", 20},  {"BuyTurret2", 8},
+    {"BuyWoodFactory"},  {"BuyWeapon1"},         {"BuyTurret1"},       {"BuyHealingStation"},  {"BuyWoodFactory", 2},
+    {"BuyStoneFactory"}, {"BuyWeapon3"},         {"BuyTurret2", 2},    {"BuySteelFactory"},    {"BuyUfLamp"},
+    {"BuyTurret3"},      {"BuyAmmoStation"},     {"BuyWeapon4"},       {"BuyStoneFactory", 2}, {"BuySteelFactory", 2},
+    {"BuyTitanFactory"}, {"BuyTurret3", 2},      {"BuyRepairStation"}, {"BuyAlmazeFactory"},   {"BuyTurret3", 4},
+    {"BuyWeapon5"},      {"BuyRocketTurret", 2}, {"BuyTurret3", 20},   {"BuyTurret2", 8},
 };
 
 constexpr Wish kFarmWishes[] = {
-    {"BuyFarmWell"},       {"BuyPlotWheat", 3},   {"BuyPlotCarrot", 2},  {"BuyWeapon1"},        {"BuyPlotPotato", 2},
-    {"BuySheep"}, {"BuyDeepWell"}, {"BuyFarmTurret"},       {"BuyPlotCabbage", 2}, {"BuyHealingStation"},
-    {"BuyWeapon3"},        {"BuyPlotCorn", 2},    {"BuyTurret2", 2},     {"BuyPump"},           {"BuyPlotTomato", 2},
-    {"BuyWeapon4"},        {"BuyTurret3", 2},     {"BuyPlotPumpkin", 2}, {"BuyRepairStation"},  {"BuyTurret3", 4},
-    {"BuyPlotMelon", 2},   {"BuyRocketTurret", 2}, {"BuyPlotGemFlower", 3},
+    {"BuyFarmWell"},     {"BuyPlotWheat", 3},    {"BuyPlotCarrot", 2},    {"BuyWeapon1"},        {"BuyPlotPotato", 2},
+    {"BuySheep"},        {"BuyDeepWell"},        {"BuyFarmTurret"},       {"BuyPlotCabbage", 2}, {"BuyHealingStation"},
+    {"BuyWeapon3"},      {"BuyPlotCorn", 2},     {"BuyTurret2", 2},       {"BuyPump"},           {"BuyPlotTomato", 2},
+    {"BuyWeapon4"},      {"BuyTurret3", 2},      {"BuyPlotPumpkin", 2},   {"BuyRepairStation"},  {"BuyTurret3", 4},
+    {"BuyPlotMelon", 2}, {"BuyRocketTurret", 2}, {"BuyPlotGemFlower", 3},
 };
 
 std::span<const Wish> WishesFor(const Match& match) {
@@ -91,7 +91,8 @@ std::optional<AutoShopper::Choice> AutoShopper::NextPurchase(const ShopScr& shop
 bool AutoShopper::Buy(const ShopScr& shop, const Choice& choice) {
     if (shop.SelectedTabIndex != choice.tab) return driver_.TryClick("ShopTab" + std::to_string(choice.tab));
     if (choice.entry.SelectObj->IsActive()) return driver_.TryClick("BuyBt");
-    if (!driver_.TryClick(choice.entry)) choice.entry.Self().GetComponentInParent<ScrollView>()->Reveal(choice.entry.Self());
+    if (!driver_.TryClick(choice.entry))
+        choice.entry.Self().GetComponentInParent<ScrollView>()->Reveal(choice.entry.Self());
     return true;
 }
 

@@ -26,7 +26,8 @@ const ItemScr* Errand(const HeroScr& hero) {
     };
     const ItemScr* errand = hero.Hp < hero.MaxHp ? nearest(&ItemScr::IsHealingStation) : nullptr;
     if (errand == nullptr) errand = nearest(NeedsWork);
-    if (errand == nullptr) errand = nearest([](const ItemScr& item) { return item.IsKolodec && item.KolodecCurTime <= 0; });
+    if (errand == nullptr)
+        errand = nearest([](const ItemScr& item) { return item.IsKolodec && item.KolodecCurTime <= 0; });
     return errand != nullptr ? errand : nearest(&ItemScr::IsKolodec);
 }
 

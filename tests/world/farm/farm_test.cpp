@@ -107,16 +107,15 @@ TEST(Farm, WhatIsSavedWhileItDropsComesBackOnTheGround) {
 
 TEST(Farm, ThePiggyBankPaysAFifthOfAllHarvestsWithinItsLimits) {
     Farmer game;
-    const auto coins_with = [&](std::string_view plot) {
-        game.Spawn(plot, {20, 0, -40});
+    const auto coins_with = [&](Resource resource, int harvest) {
+        game.Spawn("PlotWheat", {20, 0, -40}).Require<FarmScr>().MoneyGet = Money::Of(resource, harvest);
         return PiggyBankCoins(*LocalHero(game.GetApp()));
     };
-    EXPECT_EQ(coins_with("PlotWheat"), 10);
-    EXPECT_EQ(coins_with("PlotTomato"), 200);
-    for (int flower = 0; flower < 4; ++flower) EXPECT_EQ(coins_with("PlotGemFlower"), 200);
-    EXPECT_EQ(coins_with("PlotGemFlower"), 30200);
-    for (int flower = 0; flower < 4; ++flower) coins_with("PlotGemFlower");
-    EXPECT_EQ(coins_with("PlotGemFlower"), 50000);
+    EXPECT_EQ(coins_with(Resource::Coins, 3), 10);
+    EXPECT_EQ(coins_with(Resource::Coins, 1000), 200);
+    EXPECT_EQ(coins_with(Resource::Gems, 4), 200);
+    EXPECT_EQ(coins_with(Resource::Gems, 1), 30200);
+    EXPECT_EQ(coins_with(Resource::Gems, 5), 50000);
 }
 
 TEST(FarmSpawner, SizesItsWavesByTheFourthRootOfAWealthThatNeverWraps) {
