@@ -130,6 +130,20 @@ TEST(HelpingPets, TheBatShowsItsHealingToTheHurtAndNotAtEveryBullet) {
     EXPECT_TRUE(hits());
 }
 
+TEST(PassivePets, TheBeaverBringsWoodForEachZombieThatDies) {
+    PetYard game(Pet::Beaver);
+    for (const float x : {-20.0F, 20.0F}) game.Dummy({x, 0, 0}).Hp = 0;
+    game.Step(2);
+    EXPECT_EQ(game.Stock(Resource::Wood), 10);
+}
+
+TEST(PassivePets, TheScorpionPoisonsABiterForAMinute) {
+    PetYard game(Pet::Scorpion);
+    const auto& biter = game.Spawn("ZombieBrute", {0, 0, 8}).Require<ZombiesScr>();
+    game.StepSeconds(3);
+    EXPECT_GT(biter.TimePoison, FramesIn(57));
+}
+
 TEST(TimerPets, TheHenCountsDownAndPaysUntilTheMatchEnds) {
     PetYard game(Pet::Hen);
     const Text& countdown = game.Find("Countdown").Require<Text>();

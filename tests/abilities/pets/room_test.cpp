@@ -1,18 +1,22 @@
 #include "game/abilities/pets/pet_summons.h"
+#include "game/abilities/pets/timer_pets.h"
+#include "game/state/controller.h"
 #include "game/state/outbox.h"
 #include "game/world/items/cocon_scr.h"
+#include "game/world/items/item_scr.h"
 #include "tests/abilities/pets/pet_yard.h"
 #include "tests/support/test_room.h"
 
 namespace holdout {
 namespace {
 
-/// A host without a pet, and a guest with one.
+/// A host without a pet, a guest with one, and perhaps a third player.
 class PetRoom : public TestRoom {
 public:
-    explicit PetRoom(Pet pet) {
+    explicit PetRoom(Pet pet, bool has_third_player = false) {
         Create();
         Join(1).Get<Progress>().PetIndex = pet;
+        if (has_third_player) Join(2);
         StartLevel();
         Await([&] { return HeroSeen(Host(), Guest()) != nullptr; });
         Run(1);
@@ -21,9 +25,9 @@ public:
     TestGame& Guest() { return (*this)[1]; }
 
     /// A zombie that stands still before the guest's hero.
-    ZombiesScr& Dummy() {
+    ZombiesScr& Dummy(std::string_view kind = "ZombieWalker") {
         const Object& hero = OwnHero(Guest()).Self();
-        auto& zombie = Host().Spawn("ZombieWalker", hero.Position() + hero.Forward() * 20.0F).Require<ZombiesScr>();
+        auto& zombie = Host().Spawn(kind, hero.Position() + hero.Forward() * 20.0F).Require<ZombiesScr>();
         zombie.Speed = zombie.DistToAttack = 0;
         Run(kFrameTime);
         zombie.Hp = zombie.MaxHp = TrainingGround::kDummyHealth;
@@ -46,6 +50,77 @@ TEST(PetsInARoom, AGuestsPetHurtsTheHostsZombieOnce) {
         const float poison = pet == Pet::Bee ? 2 : 0;
         EXPECT_NEAR(PetYard::HarmTo(zombie), damage, poison) << static_cast<int>(pet);
     }
+}
+
+TEST(PetsInARoom, APlayersZombieIsHurtOnceOnItsOwnDevice) {
+    for (const auto& [pet, damage] : {std::pair(Pet::Dog, 80), {Pet::Dragon, 150}}) {
+        PetRoom room(pet, true);
+        for (TestGame& game : room.games) game.Get<Progress>().IsAutoShoot = false;
+        room[2].Get<Controller>().BeZombie();
+        CallWave(room.Host());
+        room.Host().First<ZombieRespawnSystemScr>().DisableSpawn = true;
+        ZombiesScr& zombie = BuyWalker(room, room[2]);
+        room.Run(kFrameTime);
+        zombie.Self().SetPosition(OwnHero(room.Guest()).Position() + Vec3(0, 0, 25));
+        zombie.Hp = zombie.MaxHp = TrainingGround::kDummyHealth;
+        room.Run(2);
+        UsePet(room.Guest());
+        room.Run(1.5F);
+        EXPECT_EQ(PetYard::HarmTo(zombie), damage) << static_cast<int>(pet);
+    }
+}
+
+TEST(PetsInARoom, TheSnailSlowsEachCopyOfItsOwnerOnceAndShieldsNobodyElse) {
+    PetRoom room(Pet::Snail);
+    const HeroScr& owner = OwnHero(room.Guest());
+    const HeroScr& copy = *HeroSeen(room.Host(), room.Guest());
+    const float speed = owner.WalkSpeed;
+    UsePet(room.Guest());
+    room.Run(1);
+    for (const HeroScr* hero : {&owner, &copy}) EXPECT_EQ(hero->WalkSpeed, speed / 2);
+    EXPECT_GT(owner.timeSnailDefence, 0);
+    EXPECT_LE(OwnHero(room.Host()).timeSnailDefence, 0);
+    room.Run(10);
+    for (const HeroScr* hero : {&owner, &copy}) EXPECT_EQ(hero->WalkSpeed, speed);
+}
+
+TEST(PetsInARoom, TheFoxLiftsOnlyItsOwnersCurse) {
+    PetRoom room(Pet::Fox);
+    for (TestGame& game : room.games) OwnHero(game).TimeProklyt = FramesIn(10);
+    UsePet(room.Guest());
+    room.Run(1);
+    EXPECT_FALSE(OwnHero(room.Guest()).IsCursed());
+    EXPECT_TRUE(OwnHero(room.Host()).IsCursed());
+    for (TestGame& game : room.games) EXPECT_EQ(game.TimesPlayed("Fox"), 1);
+}
+
+TEST(PetsInARoom, WhatAGuestsWatcherRevealsEveryoneSees) {
+    PetRoom room(Pet::Watcher);
+    room.Dummy("ZombieShade");
+    room.Run(4);
+    ASSERT_FALSE(room.Guest().First<ZombiesScr>().IsVisible);
+    UsePet(room.Guest());
+    room.Run(1.5F);
+    for (TestGame& game : room.games) EXPECT_TRUE(game.First<ZombiesScr>().IsVisible);
+}
+
+TEST(PetsInARoom, AGuestsRobotRaisesTheHostsBarricadeByOneLevel) {
+    PetRoom room(Pet::Robot);
+    room.Host().Spawn("Barricade1", Flat(OwnHero(room.Guest()).Position()) + Vec3(0, 0, 20));
+    room.Run(room.Host().First<RobikPetScript>().timeDelay + 2);
+    for (TestGame& game : room.games) {
+        ASSERT_EQ(game.Count<ItemScr>(), 1);
+        EXPECT_EQ(game.First<ItemScr>().BarricadeLevel, 2);
+    }
+}
+
+TEST(PetsInARoom, TheLambSuppliesOnlyItsOwner) {
+    PetRoom room(Pet::Lamb);
+    for (TestGame& game : room.games) OwnHero(game).CurrentWeapon()->Ammo = 0;
+    room.Run(room.Host().First<SheepPetScript>().timeToGiveAmmo);
+    const WeaponScr& weapon = *OwnHero(room.Guest()).CurrentWeapon();
+    EXPECT_EQ(weapon.Ammo, weapon.MaxAmmo / 4);
+    EXPECT_EQ(OwnHero(room.Host()).CurrentWeapon()->Ammo, 0);
 }
 
 TEST(PetsInARoom, TheStagRunsOnEveryDevice) {

@@ -64,7 +64,7 @@ Routine ReptileHeadSpell::Shed() {
     for (; heroObj; co_await NextFrame()) {
         ItemScr* decoy = Get<Match>().HasAuthority() ? &CreateDecoy() : FindUndressedDecoy();
         if (decoy == nullptr) continue;
-        Dress(*decoy);
+        CreateChuchelo(*decoy);
         co_await Seconds(kFadingSeconds);
         break;
     }
@@ -88,7 +88,7 @@ ItemScr* ReptileHeadSpell::FindUndressedDecoy() const {
     return nullptr;
 }
 
-void ReptileHeadSpell::Dress(ItemScr& decoy) const {
+void ReptileHeadSpell::CreateChuchelo(ItemScr& decoy) const {
     constexpr float kMaxHealth = 100;
     constexpr int kLifeFrames = 1200;
     decoy.MaxHp = kMaxHealth;

@@ -19,7 +19,8 @@ private:
     Routine Shed();
     ItemScr& CreateDecoy() const;
     ItemScr* FindUndressedDecoy() const;
-    void Dress(ItemScr& decoy) const;
+    /// Turns the bare item into a frozen likeness of the caster.
+    void CreateChuchelo(ItemScr& decoy) const;
 
     Vec3 place_{0};
     Quat facing_ = kNoRotation;
