@@ -1,10 +1,8 @@
 #include "engine/ui/button.h"
 
-#include "engine/device/device_facts.h"
 #include "engine/ui/draw_list.h"
 #include "engine/ui/interface.h"
-#include "engine/ui/text_layout.h"
-#include "engine/ui/theme.h"
+#include "engine/ui/key_cap.h"
 
 namespace holdout {
 namespace {
@@ -15,9 +13,7 @@ constexpr float kHoverBrightness = 1.12F;
 constexpr float kDisabledBrightness = 0.78F;
 constexpr float kDisabledSaturation = 0.3F;
 
-constexpr float kKeyCapSide = 20;
-constexpr float kKeyNameSize = 13;
-constexpr Vec2 kKeyCapCorner{-4, -6};
+constexpr Vec2 kKeyCapCentre{6, 4};
 
 }  // namespace
 
@@ -53,13 +49,7 @@ void Button::Restyle(ScreenPose& pose) const {
 }
 
 void Button::DrawOver(DrawList& list, const ScreenPose& pose) const {
-    if (!ShowKey || Key.key == Key::None || Get<DeviceFacts>().platform != Platform::Desktop) return;
-    const RichText name = RichText::Literal(KeyName(Key.key));
-    const TextLayout text =
-        TextLayout::Fit(name, list.GetFont(), {kKeyNameSize, kKeyNameSize}, Vec2(TextLayout::kUnbounded));
-    const Box cap = Box::At(kKeyCapCorner, {std::max(kKeyCapSide, text.extent.x + kKeyCapSide / 2), kKeyCapSide});
-    list.AddSprite(list.GetTheme().KeyCap, pose.Part(cap));
-    list.AddText(text, pose.Part(Box::Around(cap.Centre(), text.extent)), {.outline = 0});
+    if (ShowKey) DrawKeyCap(*this, Key.key, kKeyCapCentre, list, pose);
 }
 
 void Button::OnPointerDown(const Touch& /*touch*/) {

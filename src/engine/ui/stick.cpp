@@ -2,6 +2,7 @@
 
 #include "engine/device/input.h"
 #include "engine/ui/arrangement.h"
+#include "engine/ui/key_cap.h"
 
 namespace holdout {
 
@@ -11,6 +12,13 @@ void Stick::Describe(Description<Stick>& d) {
     d.Field("Keys", &Stick::Keys);
     d.Field("Knob", &Stick::Knob);
     d.Field("Radius", &Stick::Radius);
+}
+
+void Stick::DrawOver(DrawList& list, const ScreenPose& pose) const {
+    constexpr std::array<Vec2, 4> kCapOffsets{{{0, -62}, {-62, 0}, {0, 62}, {62, 0}}};
+    for (size_t side = 0; side < Keys.size(); ++side) {
+        DrawKeyCap(*this, Keys[side].key, pose.Area().Centre() + kCapOffsets[side], list, pose);
+    }
 }
 
 void Stick::OnPointerDrag(const Touch& touch) {

@@ -13,7 +13,7 @@ class Stick final : public Control {
 public:
     std::string HorizontalAxis;
     std::string VerticalAxis;
-    /// Up, left, down, right.
+    /// Up, left, down, right. A device that has keys names them round the knob.
     std::array<Hotkey, 4> Keys;
     Handle<Object> Knob;
     /// How far the knob travels.
@@ -21,6 +21,7 @@ public:
 
     static void Describe(Description<Stick>& d);
 
+    void DrawOver(DrawList& list, const ScreenPose& pose) const override;
     void OnPointerDown(const Touch& touch) override { OnPointerDrag(touch); }
     void OnPointerDrag(const Touch& touch) override;
     void OnPointerUp(const Touch& /*touch*/) override { pull_.reset(); }

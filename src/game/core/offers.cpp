@@ -1,6 +1,5 @@
 #include "game/core/offers.h"
 
-#include "engine/device/link_opener.h"
 #include "engine/device/settings.h"
 #include "game/state/controller.h"
 #include "game/state/effects.h"
@@ -8,6 +7,7 @@
 #include "game/state/sounds.h"
 #include "game/state/texts.h"
 #include "game/state/windows.h"
+#include "game/state/links.h"
 
 namespace holdout {
 
@@ -33,7 +33,7 @@ void Offers::OpenMerchShop() const {
     if (MerchShopUrl != "-") OpenUrl(MerchShopUrl);
 }
 
-void Offers::OpenUrl(const std::string& address) const { Get<LinkOpener>().Open(address); }
+void Offers::OpenUrl(const std::string& address) const { OpenLink(GetApp(), address); }
 
 void Offers::OpenBuySpell3Window() const {
     if (Find("BuySpell3Window(Clone)") == nullptr) Get<Windows>().Open(Other::BuySpell3Window);

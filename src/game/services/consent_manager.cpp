@@ -1,7 +1,6 @@
 #include "game/services/consent_manager.h"
 
 #include "engine/core/scenes.h"
-#include "engine/device/link_opener.h"
 #include "engine/device/preferences.h"
 #include "engine/device/settings.h"
 #include "engine/device/store_services.h"
@@ -9,6 +8,7 @@
 #include "game/foundation/uni_scrs.h"
 #include "game/services/web_api.h"
 #include "game/state/texts.h"
+#include "game/state/links.h"
 
 namespace holdout {
 namespace {
@@ -53,7 +53,7 @@ void ConsentManager::FinalizeConsent(bool consent_given) {
 }
 
 void TextLinkHandler::OnPointerClick(const Touch& touch) {
-    if (const auto address = Require<Text>().LinkAt(touch.position)) Get<LinkOpener>().Open(*address);
+    if (const auto address = Require<Text>().LinkAt(touch.position)) OpenLink(GetApp(), *address);
 }
 
 }  // namespace holdout

@@ -4,7 +4,6 @@
 
 #include "engine/device/device_facts.h"
 #include "engine/device/http.h"
-#include "engine/device/link_opener.h"
 #include "engine/device/picture_decoder.h"
 #include "engine/device/preferences.h"
 #include "engine/device/request.h"
@@ -16,6 +15,7 @@
 #include "game/state/json_fields.h"
 #include "game/state/progress.h"
 #include "game/state/sounds.h"
+#include "game/state/links.h"
 
 namespace holdout {
 namespace {
@@ -93,7 +93,7 @@ Routine RemoteAdsLoader::LoadImage(std::string address, Handle<Image> image) {
 }
 
 void RemoteAdsLoader::OnIconAdClicked(const AdConfig& ad, Text& reward_label) const {
-    Get<LinkOpener>().Open(ad.actionUrl);
+    OpenLink(GetApp(), ad.actionUrl);
     Get<Sounds>().Click();
     auto& preferences = Get<Preferences>();
     if (preferences.GetInt(ClickedKey(ad)) == 1) return;

@@ -52,6 +52,23 @@ TEST(LevelPicker, AGuestFollowsTheHostEvenFromAShopAndTakesOverWhenItLeaves) {
     EXPECT_TRUE(guest.Find("PlayBt").Require<Button>().Interactable);
 }
 
+TEST(RoomOptions, RebuiltRowsReadAndWorkLikeThoseTheyReplace) {
+    Lobby lobby;
+    lobby.Tap("SettingsBt");
+    const auto rows = [&] {
+        std::vector<std::string> lines;
+        for (Object* row : lobby.Find("Options").Children()) lines.push_back(row->Name() + lobby.TextOf(row->Child(0)));
+        return lines;
+    };
+    const std::vector<std::string> placed = rows();
+    lobby.Call("RoomOptionsWindow", "SettingsWindow", "RebuildCheckboxList");
+    lobby.Step();
+    EXPECT_EQ(rows(), placed);
+    lobby.Tap("IsNightCheckBox");
+    EXPECT_TRUE(OptionsOf(lobby).IsNight);
+    EXPECT_FALSE(OptionsOf(lobby).IsHard);
+}
+
 TEST(RoomOptions, AreOnlyShownDuringAMatch) {
     Lobby lobby;
     lobby.Load("Level100");

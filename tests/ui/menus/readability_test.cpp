@@ -4,10 +4,8 @@
 namespace holdout {
 namespace {
 
-struct Player {
-    const char* language;
-    glm::ivec2 screen;
-};
+/// A language and the size of a screen.
+using Player = std::tuple<const char*, glm::ivec2>;
 
 /// Opens every screen of the menus, picks every entry on it, and reads what it says.
 class Readability : public testing::TestWithParam<Player> {
@@ -26,7 +24,7 @@ protected:
         }
     }
 
-    Lobby lobby{{.language = GetParam().language, .screen = GetParam().screen}};
+    Lobby lobby{{.language = std::get<0>(GetParam()), .screen = std::get<1>(GetParam())}};
 };
 
 TEST_P(Readability, NoTextIsCutOffOrCovered) {
@@ -52,9 +50,7 @@ TEST_P(Readability, NoTextIsCutOffOrCovered) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Menus, Readability,
-                         testing::Values(Player{"en", {1280, 720}}, Player{"ru", {1280, 720}},
-                                         Player{"pt", {1280, 720}}, Player{"ru", {1024, 768}},
-                                         Player{"pt", {2400, 1080}}));
+                         testing::Combine(testing::Values("en", "ru", "pt"), testing::Values(glm::ivec2(1280, 720), glm::ivec2(1024, 768), glm::ivec2(2400, 1080))));
 
 }  // namespace
 }  // namespace holdout

@@ -1,3 +1,4 @@
+#include "engine/graphics/mesh_renderer.h"
 #include "game/net/game_data.h"
 #include "game/state/catalogue.h"
 #include "game/state/match.h"
@@ -103,6 +104,16 @@ TEST(WeaponShop, UpgradesCostMoreEachTimeAndEndAtTheFifthLevel) {
     EXPECT_EQ(lobby.TextOf("DamageTrack/Numeral"), "V");
     EXPECT_FALSE(lobby.Has("DamageTrack/UpgradeBt"));
     EXPECT_EQ(lobby.TimesPlayed("Reward"), 0);
+}
+
+TEST(WeaponShop, AnUpgradeMakesTheModelGlowForAMoment) {
+    Lobby lobby;
+    lobby.Tap("WeaponsBt");
+    const Material& material = lobby.Find("ShownPistol").Require<MeshRenderer>().OwnMaterial();
+    lobby.Tap("ClipTrack/UpgradeBt");
+    EXPECT_TRUE(material.Emits && material.Emission.r > 1);
+    lobby.StepSeconds(0.4F);
+    EXPECT_FALSE(material.Emits);
 }
 
 TEST(WeaponShop, ListsASlotWeakestFirstAndEquipsOnlyWhatIsOwned) {

@@ -71,6 +71,40 @@ TEST(Rating, IsAskedOnTheThirdRunAndOnlyFiveStarsLeadToTheStore) {
     EXPECT_FALSE(fan.Has("RateUsWindow"));
 }
 
+TEST(Rating, OnAndroidGoesToTheStorePageOnlyIfTheReviewPromptFails) {
+    struct Prompt final : ReviewPrompt {
+        std::shared_ptr<Answered<NoValue>> answer = std::make_shared<Answered<NoValue>>();
+        int times_asked = 0;
+        Asked<> Ask() override {
+            ++times_asked;
+            return answer;
+        }
+    };
+    for (const std::string error : {"", "no store"}) {
+        Prompt prompt;
+        TestGame game({.preferences = {{"RunCounts", 2}},
+                       .platform = Platform::Android,
+                       .settings = {.store_page_url = "https://store.example/holdout"}});
+        game.GetApp().Provide<ReviewPrompt>(prompt);
+        for (const char* button : {"Star5", "OkBt"}) game.Tap(button);
+        game.StepSeconds(2);
+        EXPECT_EQ(prompt.times_asked, 1);
+        EXPECT_TRUE(game.Has("RateUsWindow"));
+        *prompt.answer = {.done = true, .error = error};
+        game.Step(2);
+        EXPECT_FALSE(game.Has("RateUsWindow"));
+        EXPECT_EQ(game.device.links.opened.size(), error.empty() ? 0 : 1);
+    }
+}
+
+TEST(Title, ALinkThatLeadsNowhereSaysSo) {
+    TestGame game({.settings = {.other_app_url = "https://store.example/other"}});
+    game.Tap("QORAd");
+    EXPECT_FALSE(game.Sees("no page"));
+    game.Tap("VykAd");
+    EXPECT_TRUE(game.Sees("no page"));
+}
+
 TEST(Title, GiftsArePaidOnceAndSettingsLast) {
     TestGame game({.preferences = {{"TimePlayedInSeconds", 25.F * kHour + 61}}});
     for (const char* button : {"QORAd", "QORAd", "SettingsBt", "MusicBt"}) game.Tap(button);

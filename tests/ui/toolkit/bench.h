@@ -45,8 +45,8 @@ struct OwnContent {
 /// A game that shows nothing but these children of a canvas.
 class Bench : private OwnContent, public TestGame {
 public:
-    explicit Bench(const std::string& children, glm::ivec2 screen = {1280, 720})
-        : OwnContent{BenchContent(children)}, TestGame({.scene = "Bench", .screen = screen, .content = content.get()}) {
+    explicit Bench(const std::string& children, glm::ivec2 screen = {1280, 720}, Platform platform = Platform::Desktop)
+        : OwnContent{BenchContent(children)}, TestGame({.scene = "Bench", .platform = platform, .screen = screen, .content = content.get()}) {
         EXPECT_THAT(BenchProblems(*content), testing::IsEmpty());
     }
 

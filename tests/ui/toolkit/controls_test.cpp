@@ -1,5 +1,7 @@
 #include "engine/ui/button.h"
+#include "engine/ui/draw_list.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/interface.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
@@ -97,6 +99,33 @@ TEST(ScrollView, ScrollsByDragWheelAndBarWithoutPressingWhatItHolds) {
     EXPECT_TRUE(bench.CanTap("Row19"));
     while (bench.Find("Entries").ChildCount() > 2) bench.GetWorld().Destroy(bench.Find("Entries").Child(2));
     EXPECT_TRUE(bench.CanTap("Row0")) << "a list that has shrunk is not left scrolled past its end";
+}
+
+TEST(ScrollView, AFakeBarsHandleStaysAKnobHoweverLittleThereIsToScroll) {
+    const auto handle_length = [](const std::string& view) {
+        Bench bench("{name: List, Rect: {Size: 300}, " + view + ": , children: [{Mask: , children: [{Rect: {Top: 0, Height: 400}}]}]}");
+        DrawList list = bench.Get<Interface>().NewDrawList();
+        bench.Get<Interface>().Draw(list);
+        return list.Quads().back().size.y;
+    };
+    EXPECT_GT(handle_length("ScrollView"), 200);
+    EXPECT_LT(handle_length("FakeScrollBar"), 40);
+}
+
+TEST(SmallComponents, EachPlatformFilterHidesOnItsOwnPlatformAlone) {
+    for (const Platform platform : {Platform::Desktop, Platform::Android, Platform::IPhone}) {
+        const Bench bench(R"({name: NotOnIPhone, CheckOS: {IsNotIOS: true}}, {name: Anywhere, CheckOS: },
+                             {name: NotOnAndroid, HideInAndroidScr: })", {1280, 720}, platform);
+        EXPECT_EQ(bench.Has("NotOnIPhone"), platform != Platform::IPhone);
+        EXPECT_EQ(bench.Has("NotOnAndroid"), platform != Platform::Android);
+        EXPECT_TRUE(bench.Has("Anywhere"));
+    }
+}
+
+TEST(SmallComponents, TheFrameCounterSettlesOnTheExactRate) {
+    Bench bench("{base: Label, FpsCounterScr: }");
+    bench.StepSeconds(3);
+    EXPECT_TRUE(bench.Sees("FPS: 60"));
 }
 
 TEST(Stick, FeedsItsAxesFromAFingerOrFromKeysUntilItIsHidden) {

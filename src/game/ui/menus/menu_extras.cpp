@@ -2,11 +2,11 @@
 
 #include <chrono>
 
-#include "engine/device/link_opener.h"
 #include "engine/device/settings.h"
 #include "engine/ui/text.h"
 #include "game/state/progress.h"
 #include "game/state/sounds.h"
+#include "game/state/links.h"
 
 namespace holdout {
 namespace {
@@ -39,7 +39,7 @@ void OpenQORScr::Describe(Description<OpenQORScr>& d) {
 }
 
 void OpenQORScr::OnClick() {
-    Get<LinkOpener>().Open(Get<Settings>().other_app_url);
+    OpenLink(GetApp(), Get<Settings>().other_app_url);
     if (Get<Progress>().ClaimGift(&Progress::IsQORUsed)) Get<Sounds>().PlaySound2(Sound::Reward, Overlap::Allowed);
 }
 

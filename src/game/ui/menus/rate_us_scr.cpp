@@ -1,11 +1,11 @@
 #include "game/ui/menus/rate_us_scr.h"
 
 #include "engine/device/device_facts.h"
-#include "engine/device/link_opener.h"
 #include "engine/device/settings.h"
 #include "engine/device/store_services.h"
 #include "engine/ui/image.h"
 #include "game/state/sounds.h"
+#include "game/state/links.h"
 
 namespace holdout {
 
@@ -35,14 +35,14 @@ void RateUsScr::ClickOk() {
     }
     const auto& settings = Get<Settings>();
     if (Number == kStars)
-        Get<LinkOpener>().Open(platform == Platform::IPhone ? settings.store_page_url_iphone : settings.store_page_url);
+        OpenLink(GetApp(), platform == Platform::IPhone ? settings.store_page_url_iphone : settings.store_page_url);
     Destroy(Self());
 }
 
 Routine RateUsScr::AskThroughStore() {
     const Asked<> review = Get<ReviewPrompt>().Ask();
     co_await Done(review);
-    if (!review->Succeeded()) Get<LinkOpener>().Open(Get<Settings>().store_page_url);
+    if (!review->Succeeded()) OpenLink(GetApp(), Get<Settings>().store_page_url);
     Destroy(Self());
 }
 

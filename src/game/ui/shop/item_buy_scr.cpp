@@ -119,6 +119,8 @@ void ItemBuyScr::ShowPrice() {
         label.Value = PriceText(CostArray[resource], style_);
         label.Color = stock[resource] < CostArray[resource] ? RedCol : GreenCol;
     }
+    Object& free_mark = CostTrans->Child(kResourceCount);
+    free_mark.SetActive(!IsWeapon && CostArray == Money{});
 }
 
 Routine ItemBuyScr::AwaitLongPress() {

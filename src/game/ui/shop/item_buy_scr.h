@@ -29,7 +29,7 @@ public:
     float CostIncreaseMultiplier = 5;
     const Object* FarmObj = nullptr;  ///< Each of these that stands raises a growing price.
 
-    Handle<Object> CostTrans;  ///< A cell for each resource, with its label as child 0.
+    Handle<Object> CostTrans;  ///< A cell for each resource, with its label as child 0, then the word "free".
     Handle<Object> SelectObj;
     Handle<Object> favoriteImageObj;
     Handle<Object> WeapBuyedObj;

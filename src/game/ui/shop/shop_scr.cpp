@@ -42,6 +42,7 @@ void ShopScr::Describe(holdout::Description<ShopScr>& d) {
     d.Field("DestroyBt", &ShopScr::DestroyBt);
     d.Field("BuildButtons", &ShopScr::BuildButtons);
     d.Field("favoritesTextObj", &ShopScr::favoritesTextObj);
+    d.Field("TabHints", &ShopScr::TabHints);
     d.Field("RocketTurretBuy", &ShopScr::RocketTurretBuy);
     d.Field("FactoriesBuyWoSawmill", &ShopScr::FactoriesBuyWoSawmill);
     d.Field("DopSprites", &ShopScr::DopSprites);
@@ -113,6 +114,7 @@ void ShopScr::Update() {
 void ShopScr::ShowSelection() {
     const ItemBuyScr* selected = SelectedEntry();
     MarkEntry(selected);
+    TabHints->ShowOnlyChild(selected != nullptr ? kNothing : SelectedTabIndex);
     ShowOffer(selected != nullptr ? DescribeEntry(*selected) : "", selected != nullptr && CanBuy(*selected));
 }
 
