@@ -3,11 +3,11 @@
 #include "engine/device/settings.h"
 #include "game/state/controller.h"
 #include "game/state/effects.h"
+#include "game/state/links.h"
 #include "game/state/progress.h"
 #include "game/state/sounds.h"
 #include "game/state/texts.h"
 #include "game/state/windows.h"
-#include "game/state/links.h"
 
 namespace holdout {
 

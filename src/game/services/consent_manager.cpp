@@ -7,8 +7,8 @@
 #include "engine/ui/text.h"
 #include "game/foundation/uni_scrs.h"
 #include "game/services/web_api.h"
-#include "game/state/texts.h"
 #include "game/state/links.h"
+#include "game/state/texts.h"
 
 namespace holdout {
 namespace {

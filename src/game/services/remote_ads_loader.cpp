@@ -13,9 +13,9 @@
 #include "engine/ui/text.h"
 #include "game/foundation/string_tools.h"
 #include "game/state/json_fields.h"
+#include "game/state/links.h"
 #include "game/state/progress.h"
 #include "game/state/sounds.h"
-#include "game/state/links.h"
 
 namespace holdout {
 namespace {

@@ -50,7 +50,9 @@ TEST_P(Readability, NoTextIsCutOffOrCovered) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Menus, Readability,
-                         testing::Combine(testing::Values("en", "ru", "pt"), testing::Values(glm::ivec2(1280, 720), glm::ivec2(1024, 768), glm::ivec2(2400, 1080))));
+                         testing::Combine(testing::Values("en", "ru", "pt"),
+                                          testing::Values(glm::ivec2(1280, 720), glm::ivec2(1024, 768),
+                                                          glm::ivec2(2400, 1080))));
 
 }  // namespace
 }  // namespace holdout

@@ -169,6 +169,8 @@ TEST(BuildShop, EveryEntryIsDescribedWithoutCutOffTextInEveryLanguage) {
             game.StepSeconds(0.3F);
             for (int tab = 0; tab < 4; ++tab) {
                 game.Tap("ShopTab" + std::to_string(tab));
+                EXPECT_TRUE(game.Has("Hint" + std::to_string(tab)));
+                EXPECT_EQ(FindTextFaults(game.GetApp()), std::vector<std::string>()) << language << tab;
                 for (ItemBuyScr& entry : game.GetWorld().All<ItemBuyScr>()) {
                     entry.SelectItem();
                     game.Step();

@@ -46,7 +46,8 @@ struct OwnContent {
 class Bench : private OwnContent, public TestGame {
 public:
     explicit Bench(const std::string& children, glm::ivec2 screen = {1280, 720}, Platform platform = Platform::Desktop)
-        : OwnContent{BenchContent(children)}, TestGame({.scene = "Bench", .platform = platform, .screen = screen, .content = content.get()}) {
+        : OwnContent{BenchContent(children)},
+          TestGame({.scene = "Bench", .platform = platform, .screen = screen, .content = content.get()}) {
         EXPECT_THAT(BenchProblems(*content), testing::IsEmpty());
     }
 

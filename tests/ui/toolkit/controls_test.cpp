@@ -103,7 +103,8 @@ TEST(ScrollView, ScrollsByDragWheelAndBarWithoutPressingWhatItHolds) {
 
 TEST(ScrollView, AFakeBarsHandleStaysAKnobHoweverLittleThereIsToScroll) {
     const auto handle_length = [](const std::string& view) {
-        Bench bench("{name: List, Rect: {Size: 300}, " + view + ": , children: [{Mask: , children: [{Rect: {Top: 0, Height: 400}}]}]}");
+        Bench bench("{name: List, Rect: {Size: 300}, " + view +
+                    ": , children: [{Mask: , children: [{Rect: {Top: 0, Height: 400}}]}]}");
         DrawList list = bench.Get<Interface>().NewDrawList();
         bench.Get<Interface>().Draw(list);
         return list.Quads().back().size.y;
@@ -115,7 +116,8 @@ TEST(ScrollView, AFakeBarsHandleStaysAKnobHoweverLittleThereIsToScroll) {
 TEST(SmallComponents, EachPlatformFilterHidesOnItsOwnPlatformAlone) {
     for (const Platform platform : {Platform::Desktop, Platform::Android, Platform::IPhone}) {
         const Bench bench(R"({name: NotOnIPhone, CheckOS: {IsNotIOS: true}}, {name: Anywhere, CheckOS: },
-                             {name: NotOnAndroid, HideInAndroidScr: })", {1280, 720}, platform);
+                             {name: NotOnAndroid, HideInAndroidScr: })",
+                          {1280, 720}, platform);
         EXPECT_EQ(bench.Has("NotOnIPhone"), platform != Platform::IPhone);
         EXPECT_EQ(bench.Has("NotOnAndroid"), platform != Platform::Android);
         EXPECT_TRUE(bench.Has("Anywhere"));

@@ -4,9 +4,9 @@
 
 #include "engine/device/settings.h"
 #include "engine/ui/text.h"
+#include "game/state/links.h"
 #include "game/state/progress.h"
 #include "game/state/sounds.h"
-#include "game/state/links.h"
 
 namespace holdout {
 namespace {

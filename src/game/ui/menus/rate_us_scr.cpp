@@ -4,8 +4,8 @@
 #include "engine/device/settings.h"
 #include "engine/device/store_services.h"
 #include "engine/ui/image.h"
-#include "game/state/sounds.h"
 #include "game/state/links.h"
+#include "game/state/sounds.h"
 
 namespace holdout {
 

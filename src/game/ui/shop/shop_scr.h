@@ -18,7 +18,7 @@ public:
     Handle<Object> DestroyBt;
     Handle<Object> BuildButtons;  ///< The place and cancel bar, outside the window.
     Handle<Object> favoritesTextObj;
-    Handle<Object> TabHints;  ///< Child t says what tab t is for, until an entry is selected.
+    Handle<Object> TabHints;                            ///< Child t says what tab t is for, until an entry is selected.
     Handle<Object> RocketTurretBuy;                     ///< Not sold in hard rooms.
     std::vector<Handle<Object>> FactoriesBuyWoSawmill;  ///< Not sold in rooms with the sawmill only.
     std::vector<Sprite> DopSprites;                     ///< The night lamp's picture.
