@@ -47,7 +47,7 @@ public:
     }
 };
 
-/// Types into a field of the login window.
+/// Types into a field of the login window and presses Enter, which in the last field sends the form.
 inline void Fill(TestGame& game, const char* field, std::string_view text) {
     game.Tap(field);
     game.Type(text);
@@ -58,7 +58,6 @@ inline void SubmitLogin(TestGame& game, std::string_view name, std::string_view 
     game.Step(2);
     Fill(game, "UsernameInput", name);
     Fill(game, "PasswordInput", password);
-    game.Tap("MainActionButton");
 }
 
 }  // namespace holdout

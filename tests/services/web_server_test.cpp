@@ -53,7 +53,6 @@ TEST_F(RealWeb, APurchaseReachesASecondInstallation) {
     Fill(first, "UsernameInput", "Анна");
     Fill(first, "EmailInput", "anna@example.org");
     Fill(first, "PasswordInput", kPassword);
-    first.Tap("MainActionButton");
     ASSERT_TRUE(first.WaitUntil([&] { return first.Sees("Account created"); }));
     ASSERT_TRUE(first.StepUntil([&] { return first.Has("GuestLoginButton"); }));
     first.Tap("MainActionButton");
