@@ -209,6 +209,16 @@ TEST(Skills, TheCameraGlidesAsideAndBackWithTheHeroUpright) {
     lobby.Tap("BackBt");
     lobby.StepSeconds(1);
     EXPECT_LT(glm::distance(camera.Position(), home), 1e-4F);
+
+    // Going on into the heads at once, before the glide home has ended, the hero is still brought back to be seen.
+    const Object& heroes = lobby.Find("Heroes");
+    const Quat facing = heroes.Rotation();
+    lobby.Tap("SkillsBt");
+    lobby.StepSeconds(1);
+    for (const char* button : {"BackBt", "HeadsBt"}) lobby.Tap(button);
+    lobby.StepSeconds(2);
+    EXPECT_LT(glm::distance(camera.Position(), home), 1e-4F);
+    EXPECT_LT(AngleBetween(heroes.Rotation(), facing), 0.5F);
 }
 
 }  // namespace

@@ -65,6 +65,8 @@ protected:
 
 private:
     void OnEnable() override;
+    /// A player who leaves the skills and opens a shop at once still sees the hero come back, wearing what is picked.
+    void Update() override { MenuMainObj->Require<MenuMainScr>().GlideHome(); }
     void AddEntry(const Listing& listing);
     GalleryEntry* SelectedEntry() const;
     GemPurchase PurchaseOf(const GalleryEntry& entry) const {

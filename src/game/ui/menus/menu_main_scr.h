@@ -30,10 +30,12 @@ public:
     static void Describe(Description<MenuMainScr>& d);
 
     void OnSettingsBt();
+    /// Brings the camera and the heroes one frame nearer to where they stood when the lobby opened.
+    void GlideHome() { home_.Approach(*CameraObj, *Heroes); }
 
 private:
     void Start() override { home_ = {CameraObj->Position(), Heroes->Rotation()}; }
-    void Update() override { home_.Approach(*CameraObj, *Heroes); }
+    void Update() override { GlideHome(); }
 
     BackdropPose home_;
 };
