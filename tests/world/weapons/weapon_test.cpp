@@ -34,6 +34,19 @@ TEST(Weapon, EmptiesItsClipAndReloadsFromWhatIsLeft) {
     EXPECT_EQ(carbine.Ammo, 0);
 }
 
+TEST(Weapon, AnEarlyReloadOnlyTopsUpTheClip) {
+    TrainingGround game;
+    WeaponScr& carbine = game.Arm(Weapon::Carbine);
+    carbine.Ammo = 100;
+    carbine.ClipAmmo = 5;
+    carbine.Reload();
+    EXPECT_EQ(carbine.ClipAmmo, carbine.ClipMaxAmmo);
+    EXPECT_EQ(carbine.Ammo, 100 - (carbine.ClipMaxAmmo - 5));
+    carbine.Reload();
+    EXPECT_EQ(carbine.ClipAmmo, carbine.ClipMaxAmmo);
+    EXPECT_EQ(carbine.Ammo, 100 - (carbine.ClipMaxAmmo - 5));
+}
+
 TEST(Weapon, ASidearmNeverRunsDryAndFrenzyDoublesItsRate) {
     TrainingGround game;
     WeaponScr& pistol = game.Arm(Weapon::Pistol);

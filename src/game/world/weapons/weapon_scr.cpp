@@ -80,7 +80,7 @@ void WeaponScr::RunReloadClock() {
 }
 
 void WeaponScr::Reload() {
-    const int rounds = std::min(Ammo, ClipMaxAmmo);
+    const int rounds = std::clamp(std::min(Ammo, ClipMaxAmmo - ClipAmmo), 0, ClipMaxAmmo);
     IsReloaded = true;
     ClipAmmo += rounds;
     if (!IsInfinitely) Ammo -= rounds;

@@ -64,7 +64,7 @@ public:
     void ReUpdateWeapon();
     /// One shot, whatever the clip holds. A replica's (`IsClient`) is flash, kick and sound without bullets.
     void Shoot(bool IsClient);
-    /// Ends a reload at once.
+    /// Ends a reload at once. A clip that is not empty takes only what it has room for.
     void Reload();
 
     static void Describe(Description<WeaponScr>& d);
