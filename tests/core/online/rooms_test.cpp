@@ -13,6 +13,7 @@
 namespace holdout {
 namespace {
 
+using testing::ElementsAre;
 using testing::IsEmpty;
 
 TEST(Connecting, WithoutAServerOrAfterCancellingTheMenuIsUsableAgain) {
@@ -110,6 +111,27 @@ TEST(Leaving, TheRoomForgetsTheDeviceAndALostConnectionPaysOnce) {
     EXPECT_EQ(guest.Get<Progress>().Almazes - gems, static_cast<int>(10 * factor) + static_cast<int>(7 * factor));
     EXPECT_EQ(HeroSeen(room[0], guest), nullptr);
     EXPECT_THAT(room[0].Get<Match>().PlayersGUIDict, IsEmpty());
+}
+
+/// Each room numbers its players anew, so the second room's player 2 is somebody else.
+TEST(Leaving, AHostInANewRoomBarsTheDeviceThatHasTheKickedIdThere) {
+    TestRoom room;
+    TestGame& host = room.Create({.IsKickEnabled = true});
+    const TestGame& earlier = room.Join(2);
+    room.Run(1.1F);
+    host.Tap("BackBt");
+    host.Call("GeneralObj", "GeneralScr", "ConnectToMultiplayer");
+    room.Await([&] { return host.Scene() == SceneName::kOnlineMenu; });
+    host.Tap("CreateBt");
+    room.Await([&] { return host.Scene() == SceneName::kLobby; });
+
+    TestGame& later = room.LogIn(3);
+    later.Tap("JoinByNumberBt");
+    later.Type(host.Get<MarveskNetwork>().RoomName);
+    room.Run(1.1F);
+    ASSERT_EQ(IdOf(later), IdOf(earlier));
+    host.Get<Controller>().PlayerKick(IdOf(later));
+    EXPECT_THAT(host.Get<Match>().BlackList, ElementsAre(later.Get<Match>().MyGui));
 }
 
 TEST(FarmRoom, AGuestSeesTheFarmAndLeavesWithItsHost) {
