@@ -1,4 +1,5 @@
 #include "engine/ui/button.h"
+#include "engine/ui/text.h"
 #include "game/core/online/room_messages.h"
 #include "game/net/game_data.h"
 #include "game/state/controller.h"
@@ -34,6 +35,27 @@ TEST(Connecting, WithoutAServerOrAfterCancellingTheMenuIsUsableAgain) {
     EXPECT_TRUE(game.CanTap("OnlineBt"));
     game.Call("GeneralObj", "GeneralScr", "ConnectToMultiplayer");
     EXPECT_TRUE(game.StepUntil([&] { return game.Scene() == SceneName::kOnlineMenu; }));
+}
+
+TEST(OnlineMenu, JoinsOnlyByAWholeNumberAndCreatesTheKindOfRoomThatIsChosen) {
+    TestRoom room;
+    TestGame& game = room.LogIn(1);
+    game.Tap("JoinByNumberBt");
+    game.Type("1234");
+    const Object& join = game.Find("JoinBt");
+    EXPECT_EQ(join.Child(0).Require<Text>().Value, "<color=#F36464>OK</color>");
+    EXPECT_FALSE(join.Require<Button>().Interactable);
+    game.Tap("NumberField");
+    game.Type("1234x");
+    room.Run(0.2F);
+    EXPECT_TRUE(game.Sees("not available") && game.CanTap("CreateBt"));
+
+    const GlobalGameModeType& kind = game.Get<GameData>().GameRoomSettings.GlobalGameMode;
+    for (const char* arrow : {"KindLeft", "KindRight", "KindRight"}) game.Tap(arrow);
+    EXPECT_EQ(kind, GlobalGameModeType::Farm);
+    EXPECT_EQ(game.Find("Kind").Require<Text>().Value, "Farm");
+    game.Tap("CreateBt");
+    room.Await([&] { return game.Scene() == SceneName::kFarm; });
 }
 
 TEST(RoomList, PutsTheFullestRoomFirstAndSurvivesOneThatIsGone) {
