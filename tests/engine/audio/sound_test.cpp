@@ -79,6 +79,12 @@ TEST(ShippedSounds, AreHeardNeverClipAndBeginAndEndWithoutAClick) {
         for (std::size_t at = 0; clip.IsLoop() && at + kSecond < samples.size(); at += kSecond) {
             EXPECT_GT(Peak(Samples(samples).subspan(at, kSecond)), 0.02f) << "a gap at second " << at / kSecond;
         }
+        // A tune may rest, but it never drops out, least of all just before it starts again.
+        constexpr std::size_t kQuarter = kSecond / 4;
+        for (std::size_t end = samples.size(); clip.IsLoop() && end >= kQuarter; end -= kQuarter) {
+            EXPECT_GT(Peak(Samples(samples).subspan(end - kQuarter, kQuarter)), 0.01f)
+                << "a pause at second " << static_cast<double>(end - kQuarter) / kSecond;
+        }
     }
 }
 
