@@ -161,7 +161,7 @@ private:
     Object& Top();
     /// Brings `active_` up to date here and below, then tells the components.
     void RefreshActive();
-    bool SpreadActive();
+    void SpreadActive();
     void NotifyActive();
 
     World* world_ = nullptr;
