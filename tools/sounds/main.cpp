@@ -3,7 +3,6 @@
 #include <fmt/core.h>
 
 #include <fstream>
-#include <span>
 
 #include "app/shipped_content.h"
 #include "engine/audio/sound_clip.h"

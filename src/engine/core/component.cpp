@@ -9,7 +9,6 @@ void Component::SetEnabled(bool enabled) {
     if (enabled == enabled_) return;
     enabled_ = enabled;
     if (object_->GetWorld() == nullptr) return;
-    ++GetWorld().structure_version_;
     RefreshRunning();
 }
 

@@ -45,11 +45,7 @@ void Object::SetTag(std::string_view tag) {
     tag_ = tag;
 }
 
-void Object::SetLayer(int layer) {
-    if (layer == layer_) return;
-    layer_ = layer;
-    if (world_ != nullptr) ++world_->structure_version_;
-}
+void Object::SetLayer(int layer) { layer_ = layer; }
 
 void Object::SetActive(bool active) {
     if (active == active_self_) return;
@@ -207,29 +203,26 @@ void Object::Attach(Object& parent) {
     parent_ = &parent;
     parent.children_.push_back(this);
     MarkStale();
-    if (world_ != nullptr) ++world_->structure_version_;
 }
 
 // The object still knows its parent, so a destroyed one keeps its pose and path to the end.
 void Object::Detach() {
     if (parent_ != nullptr) std::erase(parent_->children_, this);
-    if (world_ != nullptr) ++world_->structure_version_;
 }
 
 // The components are told even when nothing changes here. A callback of an ancestor that is being shown or hidden
 // may destroy, hide or move this object before its turn, and then that walk never reaches it.
 void Object::RefreshActive() {
     if (world_ == nullptr) return;
-    if (SpreadActive()) ++world_->structure_version_;
+    SpreadActive();
     NotifyActive();
 }
 
-bool Object::SpreadActive() {
+void Object::SpreadActive() {
     const bool active = active_self_ && !destroyed_ && (is_scene_ || parent_->active_);
-    if (active == active_) return false;
+    if (active == active_) return;
     active_ = active;
     for (Object* child : children_) child->SpreadActive();
-    return true;
 }
 
 // The callbacks may rearrange both lists, so each is walked as a copy.

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -161,7 +160,7 @@ private:
     Object& Top();
     /// Brings `active_` up to date here and below, then tells the components.
     void RefreshActive();
-    bool SpreadActive();
+    void SpreadActive();
     void NotifyActive();
 
     World* world_ = nullptr;

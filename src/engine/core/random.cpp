@@ -26,11 +26,4 @@ Vec2 Random::InsideUnitCircle() {
     return Vec2(std::cos(angle), std::sin(angle)) * std::sqrt(Value());
 }
 
-Vec3 Random::InsideUnitSphere() {
-    while (true) {
-        const Vec3 point{Range(-1.0F, 1.0F), Range(-1.0F, 1.0F), Range(-1.0F, 1.0F)};
-        if (LengthSquared(point) <= 1) return point;
-    }
-}
-
 }  // namespace holdout

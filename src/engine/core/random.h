@@ -20,7 +20,6 @@ public:
     float Range(float min, float max);
     float Value() { return Range(0.0F, 1.0F); }
     Vec2 InsideUnitCircle();
-    Vec3 InsideUnitSphere();
 
     /// One element of a list that is not empty.
     template <class List>

@@ -40,8 +40,6 @@ std::vector<std::string> Scenes::LoadedNames() const {
     return names;
 }
 
-const std::string& Scenes::SceneOf(const Object& object) { return const_cast<Object&>(object).Top().Name(); }
-
 void Scenes::KeepAcrossLoads(Object& object) { object.SetParent(app_.GetWorld().lasting_scene_); }
 
 Object* Scenes::FindLoaded(std::string_view name) const {

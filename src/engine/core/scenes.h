@@ -36,8 +36,6 @@ public:
     /// The active scene first, then the others in the order of their loading.
     std::vector<std::string> LoadedNames() const;
     bool IsLoaded(std::string_view name) const { return FindLoaded(name) != nullptr; }
-    /// The name of the scene that an object is in; empty for one that is kept across loads.
-    static const std::string& SceneOf(const Object& object);
 
     /// Moves an object to the top of a scene that never unloads.
     void KeepAcrossLoads(Object& object);

@@ -217,7 +217,6 @@ void World::Enter(Object& object) {
 }
 
 void World::Enter(Component& component) {
-    ++structure_version_;
     for (Tables::TypeIndex* each : tables_->IndexesWith(component)) {
         each->index.Insert({component.Id(), component.object_, each->query.cast(&component)});
     }
@@ -234,7 +233,6 @@ void World::Leave(Object& object) {
 }
 
 void World::Leave(Component& component) {
-    ++structure_version_;
     for (Tables::TypeIndex* each : tables_->IndexesWith(component)) tables_->Blank(each->index, component.Id());
     for (const Hook hook : kFrameHooks) {
         if (component.Type().Has(hook)) tables_->Blank(tables_->by_hook[static_cast<size_t>(hook)], component.Id());

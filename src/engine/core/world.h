@@ -48,10 +48,6 @@ public:
         return Found<T>(IndexOf(Object::QueryFor<T>()), hidden);
     }
 
-    /// Moves on whenever an object is created, destroyed, shown, hidden, or given another parent, place among
-    /// its siblings or layer, and when a component is added, removed or switched.
-    uint64_t StructureVersion() const { return structure_version_; }
-
     /// Runs the start steps that are due. `App::Dispatch` does this before every callback.
     void StartPending() {
         if (has_pending_) RunStarts();
@@ -89,7 +85,6 @@ private:
     std::unique_ptr<Tables> tables_;
     Object* active_scene_ = nullptr;
     Object* lasting_scene_ = nullptr;
-    uint64_t structure_version_ = 0;
     bool has_pending_ = false;
     bool starting_ = false;
 };

@@ -44,7 +44,6 @@ public:
     glm::vec2 Wheel() const { return wheel_; }
     /// While off, a pointer that goes down beside another one is ignored.
     void SetMultiTouch(bool enabled) { multi_touch_ = enabled; }
-    bool MultiTouch() const { return multi_touch_; }
 
     /// Keys as controls. They all read as idle while a text field has the focus.
     bool KeyHeld(Key key) const;

@@ -18,7 +18,6 @@ public:
     void Play();
     /// Stops emitting, here and in the children. What is in the air flies on.
     void Stop();
-    bool IsEmitting() const { return stopped_at_ == kNever; }
 
     void Draw(Stage& stage) const override;
 

@@ -3,7 +3,6 @@
 #include <array>
 #include <map>
 #include <memory>
-#include <span>
 
 #include "engine/core/layers.h"
 #include "engine/physics/proxy.h"

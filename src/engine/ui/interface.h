@@ -32,8 +32,6 @@ public:
 
     /// The field that has the keyboard, or null.
     InputField* FocusedField() const;
-    /// Whether any finger or the mouse button is down on the interface.
-    bool IsPointerHeld() const { return !presses_.empty(); }
     /// As of the last picture.
     bool IsUnderMouse(const Object& object) const { return under_mouse_ == object; }
 

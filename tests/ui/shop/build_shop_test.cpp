@@ -41,6 +41,10 @@ TEST(BuildShop, BuysPlacesIsRefusedOnATakenSpotCancelsAndRemoves) {
     game.Buy(0, "BuyTurret1");
     const Money after_one = game.Stock();
     EXPECT_EQ(after_one, (Money{{975, 950, 1000, 1000, 1000, 0}}));
+    // What it took flies off the panel's rows: the coins and the wood, and nothing else.
+    EXPECT_TRUE(game.Has("SpentCoins(Clone)"));
+    EXPECT_TRUE(game.Has("SpentWood(Clone)"));
+    EXPECT_FALSE(game.Has("SpentStone(Clone)"));
     game.Tap("PlaceBt");
     game.StepSeconds(0.3F);
     ASSERT_EQ(game.Count<ItemScr>(), 1);

@@ -24,7 +24,7 @@ void HeadArcherScr::Describe(Description<HeadArcherScr>& d) {
 void HeadArcherScr::Start() {
     wearer_ = Self().GetComponentInParent<HeroScr>();
     if (!wearer_ || !Get<Match>().InLevel()) return Destroy(*this);
-    Dmg *= PartyDamageFactor(Get<Match>().HeroesCount);
+    Dmg *= PartyFactor(Get<Match>().HeroesCount);
 }
 
 void HeadArcherScr::Update() {

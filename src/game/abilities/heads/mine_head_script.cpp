@@ -2,10 +2,7 @@
 
 #include "engine/audio/sound_clip.h"
 #include "engine/data/description.h"
-#include "game/state/sounds.h"
-#include "game/world/area.h"
-#include "game/world/camera/camera_move.h"
-#include "game/world/zombies/zombies_scr.h"
+#include "game/world/items/mine.h"
 
 namespace holdout {
 
@@ -18,17 +15,6 @@ void MineHeadScript::Describe(Description<MineHeadScript>& d) {
     d.Method("MineBoom", &MineHeadScript::MineBoom);
 }
 
-void MineHeadScript::MineBoom() {
-    constexpr int kShakeFrames = 20;
-    Instantiate(BoomEffect, Position());
-    Get<Sounds>().PlaySound2(BoomSound, Overlap::Allowed);
-    const Area blast = Area::UpTo(Position(), BoomDistance);
-    for (ZombiesScr& zombie : Within<ZombiesScr>(GetWorld(), blast)) {
-        zombie.BulletHit();
-        if (zombie.ObeysAbilities())
-            zombie.Hp -= MineDmg * zombie.MineDamageFactor() * blast.FallOff(zombie.Position());
-    }
-    ShakeCamera(*this, kShakeFrames, ShakePower);
-}
+void MineHeadScript::MineBoom() { SetOffMine(*this, {BoomEffect, BoomSound, BoomDistance, MineDmg, ShakePower}); }
 
 }  // namespace holdout

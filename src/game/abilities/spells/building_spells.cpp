@@ -6,6 +6,7 @@
 #include "game/state/match.h"
 #include "game/state/sounds.h"
 #include "game/world/heroes/hero_scr.h"
+#include "game/world/items/item_duties.h"
 #include "game/world/items/item_scr.h"
 #include "game/world/items/item_upgrade.h"
 #include "game/world/items/placement.h"
@@ -16,8 +17,7 @@ namespace {
 Area ReachOf(const SpellObjectScr& spell) { return Area::Below(spell.Position(), kHelpReach); }
 
 void RepairDroid(const SpellObjectScr& spell, float amount) {
-    auto is_hurt_droid = [](const HeroScr& hero) { return hero.isDroid && hero.Hp < hero.MaxHp; };
-    auto* droid = Nearest<HeroScr>(spell.GetWorld(), ReachOf(spell), is_hurt_droid);
+    auto* droid = Nearest<HeroScr>(spell.GetWorld(), ReachOf(spell), IsHurtDroid);
     if (droid == nullptr) return;
     ShowOver(*droid, Effect::Repair);
     if (!droid->IsClient) droid->Heal(amount);

@@ -4,9 +4,9 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/net/game_data.h"
-#include "game/state/effects.h"
 #include "game/state/match.h"
 #include "game/world/heroes/hero_scr.h"
+#include "game/world/labels/resources_scr.h"
 #include "game/world/weapons/weapon_scr.h"
 
 namespace holdout {
@@ -57,9 +57,9 @@ void WeaponBtScr::BuyAmmo() {
     Money& money = Get<Match>().Money;
     if (weapon == nullptr || money[Resource::Coins] < PriceOfAmmo(*weapon)) return;
     weapon->Ammo += weapon->AmmoAdd;
-    money.Add(Resource::Coins, -PriceOfAmmo(*weapon));
-    if (const Object* resources = Find("Resources"))
-        Get<Effects>().ShowOnCanvas(Effect::CoinsSpent, resources->Child(0));
+    const Money price = Money::Of(Resource::Coins, PriceOfAmmo(*weapon));
+    money -= price;
+    ShowSpent(*this, price);
 }
 
 int WeaponBtScr::PriceOfAmmo(const WeaponScr& weapon) const {

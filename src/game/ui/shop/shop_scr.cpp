@@ -5,7 +5,6 @@
 #include "game/foundation/uni_scrs.h"
 #include "game/net/game_data.h"
 #include "game/state/catalogue.h"
-#include "game/state/effects.h"
 #include "game/state/match.h"
 #include "game/state/outbox.h"
 #include "game/state/progress.h"
@@ -17,6 +16,7 @@
 #include "game/world/heroes/hero_scr.h"
 #include "game/world/items/ghost_item_scr.h"
 #include "game/world/items/item_scr.h"
+#include "game/world/labels/resources_scr.h"
 #include "game/world/weapons/weapon_scr.h"
 
 namespace holdout {
@@ -24,8 +24,6 @@ namespace {
 
 constexpr int kSecondWellCoins = 300;
 constexpr Money kNightLampPrice{{10, 100, 0, 0, 0, 0}};
-constexpr std::array kSpendingEffects{Effect::CoinsSpent, Effect::WoodSpent,  Effect::StoneSpent,
-                                      Effect::SteelSpent, Effect::TitanSpent, Effect::Gems};
 
 std::string FavoriteKey(const ItemBuyScr& entry) { return "FavoriteItem" + std::to_string(entry.ItemIndex); }
 
@@ -155,7 +153,7 @@ void ShopScr::Buy() {
     const Money price = entry->CostArray;
     Deliver(*entry, price);
     Get<Match>().Money -= price;
-    ShowSpending(price);
+    ShowSpent(*this, price);
 }
 
 void ShopScr::Deliver(ItemBuyScr& entry, const Money& paid) {
@@ -172,13 +170,6 @@ void ShopScr::Deliver(ItemBuyScr& entry, const Money& paid) {
         Get<Outbox>().SendBuySheepFarm(paid);
     }
     DisableSelf();
-}
-
-void ShopScr::ShowSpending(const Money& price) const {
-    const Object* panel = Find("Resources");
-    for (int resource = 0; panel != nullptr && resource < kResourceCount; ++resource) {
-        if (price[resource] > 0) Get<Effects>().ShowOnCanvas(kSpendingEffects[resource], panel->Child(resource));
-    }
 }
 
 void ShopScr::TakeRemover() {

@@ -50,7 +50,6 @@ private:
 
     void ShowSelection();
     void MarkOwnedWeapons();
-    void ShowSpending(const Money& price) const;
     void Deliver(ItemBuyScr& entry, const Money& paid);
 };
 

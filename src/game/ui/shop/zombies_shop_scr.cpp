@@ -1,11 +1,11 @@
 #include "game/ui/shop/zombies_shop_scr.h"
 
 #include "game/net/game_data.h"
-#include "game/state/effects.h"
 #include "game/state/match.h"
 #include "game/state/progress.h"
 #include "game/ui/shop/zomb_spawn_scr.h"
 #include "game/ui/shop/zombie_buy_scr.h"
+#include "game/world/labels/resources_scr.h"
 #include "game/world/waves/zombie_respawn_system_scr.h"
 #include "game/world/zombies/zombies_scr.h"
 
@@ -58,14 +58,10 @@ void ZombiesShopScr::Buy() {
 }
 
 void ZombiesShopScr::Pay(const ZombieBuyScr& entry) {
-    auto spend = [this](Resource resource, int amount, Effect effect) {
-        Get<Match>().Money.Add(resource, -amount);
-        const Object* stocks = Find("Resources");
-        if (amount > 0 && stocks != nullptr)
-            Get<Effects>().ShowOnCanvas(effect, stocks->Child(static_cast<int>(resource)));
-    };
-    spend(Resource::Coins, entry.CostArray[ZombieBuyScr::kCoins], Effect::CoinsSpent);
-    spend(Resource::Gems, entry.CostArray[ZombieBuyScr::kGems], Effect::Gems);
+    Money price = Money::Of(Resource::Coins, entry.CostArray[ZombieBuyScr::kCoins]);
+    price[Resource::Gems] = entry.CostArray[ZombieBuyScr::kGems];
+    Get<Match>().Money -= price;
+    ShowSpent(*this, price);
 }
 
 }  // namespace holdout

@@ -38,14 +38,14 @@ void RefillWell(ItemScr& well) {
     well.Get<Effects>().ShowAbove(Effect::WaterGained, well.Self(), kSplashHeight);
 }
 
+bool IsHurtDroid(const HeroScr& hero) { return hero.isDroid && hero.Hp < hero.MaxHp; }
+
 void RepairNearest(const ItemScr& station) {
     const Area reach = Area::Below(station.Position(), kRepairReachSquared);
     auto is_broken = [](const ItemScr& item) { return !item.IsRepairStation && item.IsDamaged(); };
-    auto is_hurt_droid = [](const HeroScr& hero) { return hero.isDroid && hero.Hp < hero.MaxHp; };
-
     if (auto* item = Nearest<ItemScr>(station.GetWorld(), reach, is_broken)) {
         if (ShowRepair(*item, station.Get<Match>().HasAuthority())) item->Mend(kRepairAmount);
-    } else if (auto* droid = Nearest<HeroScr>(station.GetWorld(), reach, is_hurt_droid)) {
+    } else if (auto* droid = Nearest<HeroScr>(station.GetWorld(), reach, IsHurtDroid)) {
         if (ShowRepair(*droid, !droid->IsClient)) droid->Heal(kRepairAmount);
     }
 }

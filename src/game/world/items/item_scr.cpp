@@ -39,7 +39,7 @@ void ItemScr::Start() {
     Self().SetPosition(StartPosition + kUp * kDropHeight);
     if (Hp <= 0) Hp = MaxHp;
     if (SetHp != 0) Hp = SetHp;
-    if (IsMine) MineDmg *= PartyDamageFactor(match.HeroesCount);
+    if (IsMine) MineDmg *= PartyFactor(match.HeroesCount);
     look_.Begin();
 
     if (match.HasSpellInSlot(Spell::Repair) || !match.IsIamHuman) CreateHpHead();

@@ -41,7 +41,7 @@ void ItemTraits::Describe(Description<ItemTraits>& d) {
     d.Field("Model2", &ItemTraits::Model2);
 }
 
-float PartyDamageFactor(int heroes) {
+float PartyFactor(int heroes) {
     constexpr float kPerHero = 0.6F;
     return std::max(1.0F, static_cast<float>(std::min(heroes, kLargestCountedParty)) * kPerHero);
 }

@@ -57,10 +57,11 @@ struct ItemTraits {
     static void Describe(Description<ItemTraits>& d);
 };
 
-/// Buildings are balanced for parties up to this size, and treat larger ones the same.
+/// Buildings and zombies are balanced for parties up to this size, and treat larger ones the same.
 inline constexpr int kLargestCountedParty = 4;
 
-/// What the damage of mines and turrets is multiplied by, as the horde grows with the party.
-float PartyDamageFactor(int heroes);
+/// How much more a party of heroes must face: the zombies' health grows by it, and so does the damage of the mines
+/// and turrets that meet them. One hero keeps 1; each counts 0.6, so four or more give 2.4.
+float PartyFactor(int heroes);
 
 }  // namespace holdout

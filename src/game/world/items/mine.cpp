@@ -12,7 +12,6 @@ namespace {
 constexpr int kFreezeFrames = 300;
 constexpr int kPoisonFrames = 300;
 constexpr int kStunFrames = 240;
-constexpr int kShakeFrames = 20;
 
 void Afflict(ZombiesScr& zombie, const ItemScr& mine) {
     if (mine.IsAzot) zombie.TimeFreeze = kFreezeFrames;
@@ -28,17 +27,23 @@ bool IsTripped(const ItemScr& mine) {
     return Nearest<ZombiesScr>(mine.GetWorld(), Area::Below(mine.Position(), mine.MineDistance), trips) != nullptr;
 }
 
-void BlastMine(const ItemScr& mine) {
-    mine.Instantiate(mine.BoomEffect, mine.Position());
-    mine.Get<Sounds>().PlaySound2(mine.BoomSound, Overlap::Allowed);
-    const Area blast = Area::UpTo(mine.Position(), mine.BoomDistance);
-    for (ZombiesScr& zombie : Within<ZombiesScr>(mine.GetWorld(), blast)) {
+void SetOffMine(const Component& mine, const MineBlast& blast, const std::function<void(ZombiesScr&)>& afflict) {
+    constexpr int kShakeFrames = 20;
+    mine.Instantiate(blast.effect, mine.Position());
+    mine.Get<Sounds>().PlaySound2(blast.sound, Overlap::Allowed);
+    const Area reach = Area::UpTo(mine.Position(), blast.reach_squared);
+    for (ZombiesScr& zombie : Within<ZombiesScr>(mine.GetWorld(), reach)) {
         zombie.BulletHit();
         if (!zombie.ObeysAbilities()) continue;
-        Afflict(zombie, mine);
-        zombie.Hp -= mine.MineDmg * zombie.MineDamageFactor() * blast.FallOff(zombie.Position());
+        if (afflict) afflict(zombie);
+        zombie.Hp -= blast.damage * zombie.MineDamageFactor() * reach.FallOff(zombie.Position());
     }
-    ShakeCamera(mine, kShakeFrames, mine.ShakePower);
+    ShakeCamera(mine, kShakeFrames, blast.shake_power);
+}
+
+void BlastMine(const ItemScr& mine) {
+    const MineBlast blast{mine.BoomEffect, mine.BoomSound, mine.BoomDistance, mine.MineDmg, mine.ShakePower};
+    SetOffMine(mine, blast, [&](ZombiesScr& zombie) { Afflict(zombie, mine); });
 }
 
 }  // namespace holdout

@@ -34,7 +34,7 @@ void TurretScr::Describe(Description<TurretScr>& d) {
 void TurretScr::Start() {
     rest_position_ = TowerObj->LocalPosition();
     Every(Get<Random>().Range(0.0F, kLongestFirstSweep), kSweepSeconds, [this] { RotateTower = -RotateTower; });
-    Dmg *= PartyDamageFactor(Get<Match>().HeroesCount);
+    Dmg *= PartyFactor(Get<Match>().HeroesCount);
 }
 
 void TurretScr::Update() {

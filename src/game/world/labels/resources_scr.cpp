@@ -1,13 +1,20 @@
 #include "game/world/labels/resources_scr.h"
 
+#include <array>
+
 #include "engine/ui/text.h"
+#include "game/state/effects.h"
 #include "game/state/match.h"
+#include "game/state/money.h"
 #include "game/world/items/factory_scr.h"
 
 namespace holdout {
 namespace {
 
 enum RowChild { kStock, kRising, kFalling, kStopped, kFactoryCount };
+
+constexpr std::array kSpendingEffects{Effect::CoinsSpent, Effect::WoodSpent,  Effect::StoneSpent,
+                                      Effect::SteelSpent, Effect::TitanSpent, Effect::Gems};
 
 }  // namespace
 
@@ -36,6 +43,13 @@ void ResourcesScr::ShowRow(Resource resource) {
     row.Child(kFalling).SetActive(balance < -kSteady);
     row.Child(kStopped).SetActive(match.IsResourceStopped[static_cast<size_t>(resource)]);
     if (resource != Resource::Coins) row.Child(kFactoryCount).Require<Text>().Value = std::to_string(makers);
+}
+
+void ShowSpent(const Component& buyer, const Money& price) {
+    const Object* panel = buyer.Find("Resources");
+    for (int resource = 0; panel != nullptr && resource < kResourceCount; ++resource) {
+        if (price[resource] > 0) buyer.Get<Effects>().ShowOnCanvas(kSpendingEffects[resource], panel->Child(resource));
+    }
 }
 
 }  // namespace holdout

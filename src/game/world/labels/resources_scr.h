@@ -5,6 +5,8 @@
 
 namespace holdout {
 
+struct Money;
+
 /// The resources panel. Child i is the row of resource i: its stock, where the factories are taking it, and
 /// how many make it.
 class ResourcesScr final : public Component {
@@ -18,5 +20,8 @@ private:
     void Update() override;
     void ShowRow(Resource resource);
 };
+
+/// Shows over each row of the panel "Resources", if there is one, what a purchase took of that resource.
+void ShowSpent(const Component& buyer, const Money& price);
 
 }  // namespace holdout

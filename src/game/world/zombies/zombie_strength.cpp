@@ -3,19 +3,10 @@
 #include "game/net/event_settings.h"
 #include "game/net/game_data.h"
 #include "game/state/match.h"
+#include "game/world/items/item_traits.h"
 #include "game/world/zombies/zombies_scr.h"
 
 namespace holdout {
-namespace {
-
-/// One hero meets the template's health; each further one, up to four, adds to it.
-float CrowdFactor(int heroes) {
-    constexpr int kMostCounted = 4;
-    constexpr float kPerHero = 0.6F;
-    return std::max(1.0F, static_cast<float>(std::min(heroes, kMostCounted)) * kPerHero);
-}
-
-}  // namespace
 
 void ScaleToRoom(ZombiesScr& zombie) {
     struct Scaling {
@@ -25,7 +16,7 @@ void ScaleToRoom(ZombiesScr& zombie) {
     const RoomSettings& room = zombie.Get<GameData>().GameRoomSettings;
     const std::initializer_list<Scaling> scalings{
         {room.IsWeakZombies, 0.5F, 0.5F, 1},
-        {true, CrowdFactor(zombie.Get<Match>().HeroesCount), 1, 1},
+        {true, PartyFactor(zombie.Get<Match>().HeroesCount), 1, 1},
         {zombie.Get<EventSettings>().IsMegaHard, 10, 100, 1},
         {room.IsZombDmgX5 && !zombie.IsClient, 1, 3, 1},
         {room.IsZombHpX5 && !zombie.IsClient, 3, 1, 1},
