@@ -1,0 +1,128 @@
+#include "tools/bench/runs.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <optional>
+#include <sstream>
+
+#include "tests/support/process.h"
+#include "tools/bench/siege.h"
+
+namespace holdout {
+namespace {
+
+constexpr int kSiegeFrames = 600;
+constexpr SiegeSize kSiege;
+constexpr SiegeSize kDoubleSiege{
+    .zombies = 2 * kSiege.zombies, .items = 2 * kSiege.items, .turrets = 2 * kSiege.turrets};
+
+std::string SelfPath() { return BuiltProgram("holdout-bench"); }
+
+/// A screen of its own, so that nothing else that is shown costs the window anything.
+class VirtualDisplay {
+public:
+    VirtualDisplay() : variable_("DISPLAY=:" + server_.ReadLine()) {}
+    ~VirtualDisplay() { server_.Signal(SIGTERM); }
+    const std::string& Variable() const { return variable_; }
+
+private:
+    Process server_{{"Xvfb", "-displayfd", "1", "-noreset", "-nocursor", "-screen", "0", "1280x720x24"}};
+    std::string variable_;
+};
+
+/// Runs one measure in a process of its own. Each figure is given with how long after the start it came.
+Figures RunAlone(std::string_view name, const std::vector<std::string>& environment) {
+    const Stopwatch start;
+    Process child({SelfPath(), std::string(kChildFlag), std::string(name)}, environment);
+    Figures figures;
+    for (std::string line = child.ReadLine(); line != kLastLine; line = child.ReadLine()) {
+        std::istringstream words(line);
+        std::string key;
+        double value = 0;
+        if (!(words >> key >> value)) continue;
+        figures[key] = value;
+        figures[key + "_after_ms"] = start.Milliseconds();
+    }
+    if (const int code = child.Finish(); code != 0)
+        Fail(fmt::format("the measure {} ended with {}: {}", name, code, child.Errors()));
+    return figures;
+}
+
+void Report(benchmark::State& state, const Figures& figures) {
+    for (const auto& [key, value] : figures) state.counters[key] = value;
+}
+
+}  // namespace
+
+struct Bench::State {
+    std::optional<VirtualDisplay> display;
+    std::map<int, Durations> siege_frames;
+    std::map<int, Durations> bare_steps;
+
+    std::vector<std::string> WindowEnvironment() {
+        if (!display) display.emplace();
+        return {display->Variable(), "WAYLAND_DISPLAY", "SDL_VIDEODRIVER", "SDL_AUDIODRIVER=none",
+                "LIBGL_ALWAYS_SOFTWARE=1"};
+    }
+
+    void Siege(benchmark::State& state, SiegeSize size) {
+        holdout::Siege siege(size);
+        Durations& frames = siege_frames[size.zombies];
+        double zombies = 0;
+        for (auto _ : state) {
+            const double milliseconds = siege.Step();
+            frames.Add(milliseconds);
+            zombies += siege.Zombies();
+            state.SetIterationTime(milliseconds / 1000);
+        }
+        BareBullet bare(siege.Host().GetWorld());
+        Durations& steps = bare_steps[size.zombies];
+        for (int step = 0; step < kSiegeFrames; ++step) steps.Add(bare.Step());
+        state.counters["frame_ms"] = frames.Mean();
+        state.counters["frame_p99_ms"] = frames.Share(0.99);
+        state.counters["bare_bullet_ms"] = steps.Mean();
+        state.counters["bare_bullet_p99_ms"] = steps.Share(0.99);
+        state.counters["times_bare_bullet"] = frames.Mean() / steps.Mean();
+        state.counters["zombies"] = zombies / static_cast<double>(state.iterations());
+        state.counters["items"] = siege.Items();
+        state.counters["bodies"] = bare.Bodies();
+    }
+};
+
+Bench::Bench() : state_(std::make_unique<State>()) {}
+
+Bench::~Bench() = default;
+
+void Bench::Register() {
+    State& state = *state_;
+    for (const SiegeSize size : {kSiege, kDoubleSiege}) {
+        benchmark::RegisterBenchmark(fmt::format("Siege/{}zombies/{}items", size.zombies, size.items).c_str(),
+                                     [&state, size](benchmark::State& run) { state.Siege(run, size); })
+            ->Iterations(kSiegeFrames)
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond);
+    }
+    benchmark::RegisterBenchmark("Window/menu_then_battle",
+                                 [&state](benchmark::State& run) {
+                                     for (auto _ : run) Report(run, RunAlone("window", state.WindowEnvironment()));
+                                 })
+        ->Iterations(1)
+        ->Unit(benchmark::kSecond);
+    benchmark::RegisterBenchmark("NoWindow/battle_then_50_levels",
+                                 [](benchmark::State& run) {
+                                     for (auto _ : run) Report(run, RunAlone("levels", {}));
+                                 })
+        ->Iterations(1)
+        ->Unit(benchmark::kSecond);
+}
+
+void Bench::Summarise() const {
+    const auto& frames = state_->siege_frames;
+    if (frames.contains(kSiege.zombies) && frames.contains(kDoubleSiege.zombies)) {
+        fmt::print("Twice the zombies and items cost {:.2f} times as much per host frame.\n",
+                   frames.at(kDoubleSiege.zombies).Mean() / frames.at(kSiege.zombies).Mean());
+    }
+}
+
+}  // namespace holdout
