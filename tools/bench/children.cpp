@@ -4,12 +4,8 @@
 #include <sys/resource.h>
 
 #include <chrono>
-#include <thread>
 
-#include "app/frame_pacer.h"
-#include "desktop/render/renderer.h"
-#include "desktop/window/gl_window.h"
-#include "desktop/window/window_events.h"
+#include "app/window_loop.h"
 #include "game/world/waves/zombie_respawn_system_scr.h"
 #include "tests/support/test_game.h"
 #include "tools/bench/figures.h"
@@ -27,6 +23,7 @@ constexpr int kCores = 8;
 /// A fight of the middle of a level: a dozen buildings, some turrets among them, and a crowd coming.
 constexpr SiegeSize kBattle{.zombies = 30, .items = 24, .turrets = 4};
 constexpr auto kBattleTime = 10s;
+constexpr auto kMenuTime = 3s;
 constexpr float kBattleWithoutWindow = 20;
 constexpr int kLevelLoads = 50;
 constexpr std::string_view kLevels[] = {"Level1", "Level2", "Level3", "Level4",  "Level5",   "Level6",
@@ -84,36 +81,27 @@ private:
     Autoplay autoplay_{game_};
 };
 
-/// The game's own window loop, counting what it does.
-void PlayInWindow(TestGame& game, GlWindow& window, Renderer& renderer, Battle& battle) {
-    WindowEvents events(window, game.GetGame().GetInput());
-    int frames = 0;
-    int pictures = 0;
-    int sleeps = 0;
-    const double cpu_before = ThreadSeconds();
+/// Runs the game's own window loop for a while, and tells what it did.
+void Watch(std::string_view prefix, WindowLoop& loop, std::chrono::seconds length) {
+    const WindowLoop::Tally before = loop.Counted();
+    const double busy_before = ThreadSeconds();
     const Stopwatch watch;
-    const auto start = std::chrono::steady_clock::now();
-    FramePacer pacer(start);
-    for (; std::chrono::steady_clock::now() - start < kBattleTime; events.Pump()) {
-        const int due = pacer.FramesDue(std::chrono::steady_clock::now());
-        if (due == 0) {
-            ++sleeps;
-            std::this_thread::sleep_for(1ms);
-            continue;
-        }
-        for (int frame = 0; frame < due; ++frame) battle.Step();
-        frames += due;
-        renderer.Draw(game.GetApp(), kScreen.x, kScreen.y);
-        window.Present();
-        ++pictures;
-    }
+    loop.Run([&] { return watch.Milliseconds() >= std::chrono::milliseconds(length).count(); });
     const double seconds = watch.Milliseconds() / 1000;
-    Tell("pictures_per_second", pictures / seconds);
-    Tell("frames_per_second", frames / seconds);
-    Tell("pictures", pictures);
-    Tell("frames", frames);
-    Tell("sleeps", sleeps);
-    Tell("main_thread_busy", (ThreadSeconds() - cpu_before) / seconds);
+    const WindowLoop::Tally& after = loop.Counted();
+    const auto tell = [prefix](std::string_view name, double value) {
+        Tell(fmt::format("{}_{}", prefix, name), value);
+    };
+    tell("pictures_per_second", (after.pictures - before.pictures) / seconds);
+    tell("frames_per_second", (after.frames - before.frames) / seconds);
+    tell("naps", after.naps - before.naps);
+    tell("main_thread_busy", (ThreadSeconds() - busy_before) / seconds);
+}
+
+/// Runs the loop until it has drawn one more picture.
+void DrawOnce(WindowLoop& loop) {
+    const int pictures = loop.Counted().pictures;
+    loop.Run([&] { return loop.Counted().pictures > pictures; });
 }
 
 /// From nothing to a title screen that takes taps, drawn once, then a battle in the window.
@@ -122,20 +110,21 @@ void Window() {
     GlWindow window(Display::Screen, kScreen);
     ShippedContent();
     TestGame game({.screen = kScreen});
-    Renderer renderer(Renderer::BestQuality());
+    WindowLoop loop(game.GetGame(), window);
     if (!game.CanTap("SoloBt")) Fail("the title screen takes no taps");
-    renderer.Draw(game.GetApp(), kScreen.x, kScreen.y);
-    window.Present();
-    Tell("menu_ms", start.Milliseconds());
+    DrawOnce(loop);
+    Tell(kMenuFigure, start.Milliseconds());
     std::fflush(stdout);
+    Watch("menu", loop, kMenuTime);
+    TellMemory("menu");
 
     const Stopwatch loading;
     Battle battle(game);
-    renderer.Draw(game.GetApp(), kScreen.x, kScreen.y);
-    window.Present();
+    DrawOnce(loop);
     Tell("level_with_picture_ms", loading.Milliseconds());
-    PlayInWindow(game, window, renderer, battle);
-    TellMemory("window");
+    loop.SetStep([&] { battle.Step(); });
+    Watch("battle", loop, kBattleTime);
+    TellMemory("battle_window");
 }
 
 /// A battle without a window, then one level after another.

@@ -1,6 +1,7 @@
 #include "tools/bench/figures.h"
 
 #include <malloc.h>
+#include <time.h>
 
 #include <algorithm>
 #include <fstream>
@@ -22,6 +23,15 @@ double StatusLine(const std::string& key) {
 }
 
 }  // namespace
+
+double ThreadStopwatch::Now() {
+    constexpr double kMillisecondsPerSecond = 1e3;
+    constexpr double kMillisecondsPerNanosecond = 1e-6;
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * kMillisecondsPerSecond +
+           static_cast<double>(now.tv_nsec) * kMillisecondsPerNanosecond;
+}
 
 double Durations::Mean() const {
     if (values_.empty()) return 0;

@@ -16,6 +16,24 @@ private:
     std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
 };
 
+/// The time that this thread has spent on a processor since it was made: unlike real time, it leaves out the
+/// moments when other programs had the processor.
+class ThreadStopwatch {
+public:
+    double Milliseconds() const { return Now() - start_; }
+
+private:
+    static double Now();
+
+    double start_ = Now();
+};
+
+/// How long something took, by both measures.
+struct Took {
+    double wall = 0;
+    double thread = 0;
+};
+
 /// Durations in milliseconds, of which the mean and the tail are wanted.
 class Durations {
 public:

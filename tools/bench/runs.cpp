@@ -58,7 +58,6 @@ void Report(benchmark::State& state, const Figures& figures) {
 struct Bench::State {
     std::optional<VirtualDisplay> display;
     std::map<int, Durations> siege_frames;
-    std::map<int, Durations> bare_steps;
 
     std::vector<std::string> WindowEnvironment() {
         if (!display) display.emplace();
@@ -66,21 +65,25 @@ struct Bench::State {
                 "LIBGL_ALWAYS_SOFTWARE=1"};
     }
 
+    /// The time is real time; the figures are the thread's own, which other programs on the machine disturb less.
     void Siege(benchmark::State& state, SiegeSize size) {
         holdout::Siege siege(size);
         Durations& frames = siege_frames[size.zombies];
+        Durations walls;
         double zombies = 0;
         for (auto _ : state) {
-            const double milliseconds = siege.Step();
-            frames.Add(milliseconds);
+            const Took took = siege.Step();
+            frames.Add(took.thread);
+            walls.Add(took.wall);
             zombies += siege.Zombies();
-            state.SetIterationTime(milliseconds / 1000);
+            state.SetIterationTime(took.wall / 1000);
         }
         BareBullet bare(siege.Host().GetWorld());
-        Durations& steps = bare_steps[size.zombies];
-        for (int step = 0; step < kSiegeFrames; ++step) steps.Add(bare.Step());
+        Durations steps;
+        for (int step = 0; step < kSiegeFrames; ++step) steps.Add(bare.Step().thread);
         state.counters["frame_ms"] = frames.Mean();
         state.counters["frame_p99_ms"] = frames.Share(0.99);
+        state.counters["frame_real_p99_ms"] = walls.Share(0.99);
         state.counters["bare_bullet_ms"] = steps.Mean();
         state.counters["bare_bullet_p99_ms"] = steps.Share(0.99);
         state.counters["times_bare_bullet"] = frames.Mean() / steps.Mean();

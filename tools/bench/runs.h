@@ -13,6 +13,9 @@ inline constexpr std::string_view kChildFlag = "--alone";
 /// What such a process writes once it has measured everything.
 inline constexpr std::string_view kLastLine = "end";
 
+/// The figure that a process writes once its title screen takes taps.
+inline constexpr std::string_view kMenuFigure = "menu_ms";
+
 /// Its exit code.
 int RunChild(std::string_view name);
 

@@ -95,15 +95,16 @@ Siege::Siege(SiegeSize size) : reinforcements_(size) {
 
 Siege::~Siege() = default;
 
-double Siege::Step() {
+Took Siege::Step() {
     room_.relay.Step();
-    double host_frame = 0;
+    Took host_frame;
     TestGame* host = &Host();
     for (TestGame& game : room_.games) {
         KeepAlive(game);
         const Stopwatch start;
+        const ThreadStopwatch work;
         game.Step();
-        if (&game == host) host_frame = start.Milliseconds();
+        if (&game == host) host_frame = {start.Milliseconds(), work.Milliseconds()};
     }
     reinforcements_(*host);
     return host_frame;
@@ -211,12 +212,13 @@ BareBullet::~BareBullet() = default;
 
 int BareBullet::Bodies() const { return static_cast<int>(parts_->objects.size()); }
 
-double BareBullet::Step() {
+Took BareBullet::Step() {
     constexpr float kWalk = 4;
     constexpr float kBulletStep = 153.0F / kFramesPerSecond;
     constexpr float kReach = 40;
     Parts& parts = *parts_;
     const Stopwatch start;
+    const ThreadStopwatch work;
     // The walkers are steered toward the camp, as the zombies are.
     for (btRigidBody* mover : parts.movers) {
         btVector3 way = ToBt(kCamp) - mover->getWorldTransform().getOrigin();
@@ -232,7 +234,7 @@ double BareBullet::Step() {
         parts.world.convexSweepTest(&parts.bullet, btTransform(btQuaternion::getIdentity(), ToBt(from)),
                                     btTransform(btQuaternion::getIdentity(), ToBt(from + way * kBulletStep)), hit);
     }
-    return start.Milliseconds();
+    return {start.Milliseconds(), work.Milliseconds()};
 }
 
 }  // namespace holdout

@@ -41,7 +41,7 @@ public:
     ~Siege();
 
     /// Lets one frame pass for everybody. Tells how long the host took over its own, in milliseconds.
-    double Step();
+    Took Step();
     TestGame& Host() { return room_.Host(); }
     int Zombies() const;
     int Items() const;
@@ -61,7 +61,7 @@ public:
     ~BareBullet();
 
     /// One step and its sweeps, in milliseconds.
-    double Step();
+    Took Step();
     int Bodies() const;
 
 private:
