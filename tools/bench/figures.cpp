@@ -4,6 +4,7 @@
 #include <time.h>
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <numeric>
 #include <string>
@@ -42,7 +43,7 @@ double Durations::Share(double share) const {
     if (values_.empty()) return 0;
     std::vector<double> sorted = values_;
     std::ranges::sort(sorted);
-    const auto rank = static_cast<size_t>(share * static_cast<double>(sorted.size() - 1) + 0.5);
+    const auto rank = static_cast<size_t>(std::lround(share * static_cast<double>(sorted.size() - 1)));
     return sorted[std::min(rank, sorted.size() - 1)];
 }
 

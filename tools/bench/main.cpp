@@ -17,7 +17,7 @@ int main(int argc, char** argv) try {
     if (argc == 3 && std::string_view(argv[1]) == kChildFlag) return RunChild(argv[2]);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    Bench bench;
+    Benchmarks bench;
     bench.Register();
     benchmark::RunSpecifiedBenchmarks();
     bench.Summarise();

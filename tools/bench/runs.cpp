@@ -31,7 +31,8 @@ private:
     std::string variable_;
 };
 
-/// Runs one measure in a process of its own. Each figure is given with how long after the start it came.
+/// Runs one measure in a process of its own. The menu's figure is given again as seen from here, from the
+/// program's own start.
 Figures RunAlone(std::string_view name, const std::vector<std::string>& environment) {
     const Stopwatch start;
     Process child({SelfPath(), std::string(kChildFlag), std::string(name)}, environment);
@@ -42,7 +43,7 @@ Figures RunAlone(std::string_view name, const std::vector<std::string>& environm
         double value = 0;
         if (!(words >> key >> value)) continue;
         figures[key] = value;
-        figures[key + "_after_ms"] = start.Milliseconds();
+        if (key == kMenuFigure) figures["launch_to_menu_ms"] = start.Milliseconds();
     }
     if (const int code = child.Finish(); code != 0)
         Fail(fmt::format("the measure {} ended with {}: {}", name, code, child.Errors()));
@@ -55,7 +56,7 @@ void Report(benchmark::State& state, const Figures& figures) {
 
 }  // namespace
 
-struct Bench::State {
+struct Benchmarks::State {
     std::optional<VirtualDisplay> display;
     std::map<int, Durations> siege_frames;
 
@@ -93,11 +94,11 @@ struct Bench::State {
     }
 };
 
-Bench::Bench() : state_(std::make_unique<State>()) {}
+Benchmarks::Benchmarks() : state_(std::make_unique<State>()) {}
 
-Bench::~Bench() = default;
+Benchmarks::~Benchmarks() = default;
 
-void Bench::Register() {
+void Benchmarks::Register() {
     State& state = *state_;
     for (const SiegeSize size : {kSiege, kDoubleSiege}) {
         benchmark::RegisterBenchmark(fmt::format("Siege/{}zombies/{}items", size.zombies, size.items).c_str(),
@@ -120,7 +121,7 @@ void Bench::Register() {
         ->Unit(benchmark::kSecond);
 }
 
-void Bench::Summarise() const {
+void Benchmarks::Summarise() const {
     const auto& frames = state_->siege_frames;
     if (frames.contains(kSiege.zombies) && frames.contains(kDoubleSiege.zombies)) {
         fmt::print("Twice the zombies and items cost {:.2f} times as much per host frame.\n",

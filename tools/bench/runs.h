@@ -23,10 +23,10 @@ int RunChild(std::string_view name);
 using Figures = std::map<std::string, double>;
 
 /// Every benchmark, and what is compared across them once they have run.
-class Bench {
+class Benchmarks {
 public:
-    Bench();
-    ~Bench();
+    Benchmarks();
+    ~Benchmarks();
 
     void Register();
     /// The comparisons that need more than one benchmark.
