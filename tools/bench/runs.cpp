@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <sstream>
 
@@ -50,8 +51,16 @@ Figures RunAlone(std::string_view name, const std::vector<std::string>& environm
     return figures;
 }
 
-void Report(benchmark::State& state, const Figures& figures) {
-    for (const auto& [key, value] : figures) state.counters[key] = value;
+/// A measure that cannot be taken, as without a display server, is reported as such, and the others still run.
+void Report(benchmark::State& state, const std::function<Figures()>& measure) {
+    for (auto _ : state) {
+        try {
+            for (const auto& [key, value] : measure()) state.counters[key] = value;
+        } catch (const std::exception& failure) {
+            state.SkipWithError(failure.what());
+            break;
+        }
+    }
 }
 
 }  // namespace
@@ -109,14 +118,12 @@ void Benchmarks::Register() {
     }
     benchmark::RegisterBenchmark("Window/menu_then_battle",
                                  [&state](benchmark::State& run) {
-                                     for (auto _ : run) Report(run, RunAlone("window", state.WindowEnvironment()));
+                                     Report(run, [&state] { return RunAlone("window", state.WindowEnvironment()); });
                                  })
         ->Iterations(1)
         ->Unit(benchmark::kSecond);
     benchmark::RegisterBenchmark("NoWindow/battle_then_50_levels",
-                                 [](benchmark::State& run) {
-                                     for (auto _ : run) Report(run, RunAlone("levels", {}));
-                                 })
+                                 [](benchmark::State& run) { Report(run, [] { return RunAlone("levels", {}); }); })
         ->Iterations(1)
         ->Unit(benchmark::kSecond);
 }
