@@ -80,7 +80,7 @@ void ItemsSnapshot::Entry::Layout(Wire& wire) {
     bool is_plot = plot.has_value();
     wire.Flag(is_plot);
     if (!is_plot) return;
-    if (!plot) plot.emplace();
+    if (!plot) plot = Plot{};
     wire.Float(plot->grown_seconds);
     wire.Flag(plot->is_ready);
     wire.Flag(plot->has_water);
