@@ -6,7 +6,6 @@
 namespace holdout {
 namespace {
 
-constexpr int kMostPlayers = 12;
 constexpr int kFewestAtStart = 3;
 constexpr int kMostAtStart = 12;
 /// The lobby lets no more in than this; the rest join the match.
@@ -85,13 +84,10 @@ void RoomSoak::Act() {
     }
 }
 
-/// Joins through the menus, as a player does, while the room has a host and a free place.
+/// Joins through the menus, as a player does, once the host has kept the room open for longer than the relay lags:
+/// the host closes it while it is full, and the relay learns late that it is open again.
 void RoomSoak::JoinOne() {
-    const auto in_room = std::ranges::count_if(
-        room_.games, [](const TestGame& game) { return game.Get<MarveskNetwork>().IsSocketConnected; });
-    const bool has_host =
-        std::ranges::any_of(room_.games, [](const TestGame& game) { return game.Get<Match>().IsHost(); });
-    if (in_room >= kMostPlayers || !has_host) return;
+    if (frames_open_ <= kLongestDelay * 2) return;
     Pilot(room_.Join(next_player_++));
     ++counts_.joins;
 }
@@ -146,6 +142,10 @@ void RoomSoak::CheckHost() {
         if (game.Get<Match>().IsHost()) ++hosts;
     }
     counts_.most_players = std::max(counts_.most_players, in_room);
+    const auto host =
+        std::ranges::find_if(room_.games, [](const TestGame& game) { return game.Get<Match>().IsHost(); });
+    const Room* room = host != room_.games.end() ? host->Get<MarveskNetwork>().CurrentRoom() : nullptr;
+    frames_open_ = room != nullptr && room->IsOpen ? frames_open_ + 1 : 0;
     if (hosts > 1) Broken(fmt::format("{} players host the room at once", hosts));
     frames_without_host_ = in_room > 0 && hosts == 0 ? frames_without_host_ + 1 : 0;
     if (frames_without_host_ > FramesIn(kHostlessSeconds)) Broken("the room has had no host for too long");

@@ -60,6 +60,7 @@ private:
     int frames_;
     int frame_ = 0;
     int frames_without_host_ = 0;
+    int frames_open_ = 0;
     int next_player_ = 1;
     Random random_;
     TestRoom room_;

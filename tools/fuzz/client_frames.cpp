@@ -1,6 +1,5 @@
 // The game's frame reader: whatever the game server says, the game carries on without an error.
 
-#include "engine/device/memory_device.h"
 #include "game/net/marvesk_network.h"
 #include "game/state/scene_names.h"
 #include "tools/fuzz/feed_transport.h"
@@ -12,19 +11,21 @@ namespace {
 
 constexpr std::uint8_t kConnectionLost = 0xFF;
 
+/// The connection outlives the game, which uses it to its end.
 struct ClientUnderTest {
-    MemoryDevice device;
     FeedTransport transport;
-    QuietGame game;
+    GameInMemory player;
 
     ClientUnderTest() {
-        Device parts = device.AsDevice();
+        Device parts = player.device.AsDevice();
         parts.transport = &transport;
-        game.Start(parts, 1, SceneName::kTitle, {1280, 720});
+        player.StartOn(parts, SceneName::kTitle);
     }
 
     void Connect() {
-        if (!transport.IsOpen()) game.Get<MarveskNetwork>().Authenticate(Settings().game_id, "", "P1", "device");
+        if (!transport.IsOpen()) {
+            player.game.Get<MarveskNetwork>().Authenticate(Settings().game_id, "", "P1", "device");
+        }
     }
 };
 
@@ -42,8 +43,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         } else if (!record->bytes.empty()) {
             client.transport.Feed({TransportEvent::Kind::Data, {record->bytes.begin(), record->bytes.end()}});
         }
-        client.game.Step();
+        client.player.game.Step();
     }
-    StopOnErrors(client.game, kScenesNotLoaded);
+    StopOnErrors(client.player.game, kScenesNotLoaded);
     return 0;
 }

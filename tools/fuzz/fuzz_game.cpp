@@ -1,11 +1,11 @@
 #include "tools/fuzz/fuzz_game.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 
 #include "app/shipped_content.h"
 #include "game/foundation/string_tools.h"
+#include "tools/fuzz/records.h"
 
 namespace holdout {
 
@@ -23,8 +23,7 @@ void StopOnErrors(Driver& driver, std::initializer_list<std::string_view> expect
     for (const std::string& error : driver.TakeErrors()) {
         const auto explains = [&error](std::string_view fragment) { return Contains(error, fragment); };
         if (std::ranges::any_of(expected, explains)) continue;
-        std::fprintf(stderr, "The game logged an error: %s\n", error.c_str());
-        std::abort();
+        Require(false, ("The game logged an error: " + error).c_str());
     }
 }
 

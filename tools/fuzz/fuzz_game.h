@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "engine/data/content.h"
+#include "engine/device/memory_device.h"
 #include "tools/playtest/driver.h"
 
 namespace holdout {
@@ -26,6 +27,15 @@ LogSink FuzzLog();
 class QuietGame : public Driver {
 public:
     QuietGame() : Driver(FuzzedContent(), FuzzLog()) {}
+};
+
+/// A game on a device in memory, which each input may start anew.
+struct GameInMemory {
+    MemoryDevice device;
+    QuietGame game;
+
+    void Start(std::string_view scene) { StartOn(device.AsDevice(), scene); }
+    void StartOn(const Device& parts, std::string_view scene) { game.Start(parts, 1, scene, {1280, 720}); }
 };
 
 }  // namespace holdout

@@ -2,6 +2,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <span>
 #include <vector>
@@ -32,6 +34,13 @@ public:
 private:
     std::span<const std::uint8_t> rest_;
 };
+
+/// Ends the run, as a crash would, unless a rule holds.
+inline void Require(bool holds, const char* broken) {
+    if (holds) return;
+    std::fprintf(stderr, "%s\n", broken);
+    std::abort();
+}
 
 inline void AppendRecord(std::vector<std::uint8_t>& input, std::uint8_t tag, std::span<const std::uint8_t> bytes) {
     input.push_back(tag);

@@ -1,7 +1,5 @@
 // The relay's frame reader: whatever its peers send, it stays whole, and every frame it sends can be read.
 
-#include <cstdio>
-#include <cstdlib>
 #include <set>
 
 #include "engine/device/transport.h"
@@ -12,24 +10,19 @@ namespace holdout {
 namespace {
 
 constexpr PeerId kPeers = 4;
+/// A check number, the length and the tag.
+constexpr std::size_t kHeaderSize = 6;
 
 class CheckedLinks final : public RelayLinks {
 public:
     std::set<PeerId> closed;
 
     void Send(PeerId /*peer*/, const Bytes& frame) override {
-        if (frame.size() > Transport::kMaxMessageSize) Stop("a frame too long to travel");
-        if (frame.size() < 6 || (frame[2] | frame[3] << 8) != static_cast<int>(frame.size())) {
-            Stop("a frame whose length is wrong");
-        }
+        Require(frame.size() <= Transport::kMaxMessageSize, "The relay sent a frame too long to travel");
+        Require(frame.size() >= kHeaderSize && (frame[2] | frame[3] << 8) == static_cast<int>(frame.size()),
+                "The relay sent a frame whose length is wrong");
     }
     void Close(PeerId peer) override { closed.insert(peer); }
-
-private:
-    static void Stop(const char* what) {
-        std::fprintf(stderr, "The relay sent %s\n", what);
-        std::abort();
-    }
 };
 
 }  // namespace

@@ -1,12 +1,10 @@
 // The toolkit's markup and layout: whatever a text holds, it is read and set in any box without harm.
 
-#include <cstdio>
-#include <cstdlib>
-
 #include "engine/ui/font.h"
 #include "engine/ui/text_layout.h"
 #include "engine/ui/theme.h"
 #include "tools/fuzz/fuzz_game.h"
+#include "tools/fuzz/records.h"
 
 namespace holdout {
 namespace {
@@ -34,12 +32,6 @@ Typesetting SettingOf(const std::uint8_t* bytes) {
     return setting;
 }
 
-void Check(bool holds, const char* what) {
-    if (holds) return;
-    std::fprintf(stderr, "%s\n", what);
-    std::abort();
-}
-
 }  // namespace
 }  // namespace holdout
 
@@ -51,10 +43,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view markup(reinterpret_cast<const char*>(data + kFrameSize), size - kFrameSize);
 
     const RichText text = RichText::Parse(markup, theme);
-    Check(text.letters.size() <= RichText::kMaxLetters, "a text kept more letters than it may");
+    Require(text.letters.size() <= RichText::kMaxLetters, "a text kept more letters than it may");
     for (const Letter& letter : text.letters) {
-        Check(letter.link == Letter::kNone || (letter.link >= 0 && std::size_t(letter.link) < text.links.size()),
-              "a letter links to nothing");
+        Require(letter.link == Letter::kNone || (letter.link >= 0 && std::size_t(letter.link) < text.links.size()),
+                "a letter links to nothing");
     }
     text.Plain(theme);
     RichText::Literal(markup);

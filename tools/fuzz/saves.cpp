@@ -7,7 +7,6 @@
 #include <fstream>
 
 #include "desktop/storage/sqlite_storage.h"
-#include "engine/device/memory_device.h"
 #include "game/state/farm_save.h"
 #include "game/state/hero_save.h"
 #include "game/state/scene_names.h"
@@ -59,10 +58,9 @@ PreferenceTable ReadFile(std::span<const std::uint8_t> bytes) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace holdout;
-    static MemoryDevice device;
-    static QuietGame game;
+    static GameInMemory player;
 
-    PreferenceTable& table = device.storage.saved;
+    PreferenceTable& table = player.device.storage.saved;
     table.clear();
     Records records(data, size);
     while (const auto record = records.Next()) {
@@ -87,8 +85,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             HeroSaveListClass::FromJson(*text);
         }
     }
-    game.Start(device.AsDevice(), 1, SceneName::kTitle, {1280, 720});
-    game.Step(kFramesPlayed);
-    StopOnErrors(game);
+    player.Start(SceneName::kTitle);
+    player.game.Step(kFramesPlayed);
+    StopOnErrors(player.game);
     return 0;
 }

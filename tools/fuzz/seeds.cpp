@@ -86,6 +86,19 @@ void WriteFrames(const fs::path& root, const std::vector<std::unique_ptr<Recordi
         }
         relay.Add(input);
     }
+    // What one game sends, as it goes over TCP: each frame behind its length in four big-endian bytes.
+    Corpus stream(root, "relay-stream");
+    for (int player : {0, 1}) {
+        Bytes input;
+        for (const auto& [sender, frame] : sent) {
+            if (sender != player) continue;
+            Bytes framed;
+            for (int shift : {24, 16, 8, 0}) framed.push_back(static_cast<std::uint8_t>(frame.size() >> shift));
+            framed.insert(framed.end(), frame.begin(), frame.end());
+            AppendRecord(input, 0, framed);
+        }
+        stream.Add(input);
+    }
 }
 
 /// Each relayed message as its sender would send it again: the host is game 0, the other player game 1.

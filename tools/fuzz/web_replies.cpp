@@ -1,7 +1,6 @@
 // What the web services read from the bodies of the web server's replies. A game signed in to an account,
 // with a referral to report, starts on whatever the server answers, and carries on without a fault.
 
-#include "engine/device/memory_device.h"
 #include "game/services/consent_manager.h"
 #include "game/services/progress_payload.h"
 #include "game/services/web_api.h"
@@ -40,8 +39,7 @@ PreferenceTable SignedIn() {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace holdout;
-    static MemoryDevice device;
-    static QuietGame game;
+    static GameInMemory player;
 
     std::vector<HttpReply> replies;
     Records records(data, size);
@@ -54,14 +52,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         ProgressPayload::PlayTime(reply.body);
     }
     std::size_t next = 0;
-    device.http.server = [&](const ScriptedHttp::Request& /*request*/) {
+    player.device.http.server = [&](const ScriptedHttp::Request& /*request*/) {
         if (replies.empty()) return HttpReply{true, 0, "unreachable", ""};
         return replies[next++ % replies.size()];
     };
-    device.storage.saved = SignedIn();
-    game.Start(device.AsDevice(), 1, SceneName::kTitle, {1280, 720});
-    game.Step(kFramesPlayed);
-    StopOnErrors(game, kRefusedReplies);
-    device.http.server = nullptr;
+    player.device.storage.saved = SignedIn();
+    player.Start(SceneName::kTitle);
+    player.game.Step(kFramesPlayed);
+    StopOnErrors(player.game, kRefusedReplies);
+    player.device.http.server = nullptr;
     return 0;
 }
