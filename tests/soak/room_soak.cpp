@@ -2,6 +2,7 @@
 
 #include "game/state/match.h"
 #include "game/state/progress.h"
+#include "game/world/waves/zombie_respawn_system_scr.h"
 
 namespace holdout {
 namespace {
@@ -22,6 +23,8 @@ constexpr float kLeavesPerSecond = 1 / 20.0F;
 constexpr float kHostLossesPerSecond = 1 / 40.0F;
 constexpr float kDelayChangesPerSecond = 1 / 15.0F;
 constexpr float kTapsPerSecond = 1;
+/// The host calls the next wave early, so that a minute sees several waves and pays for them.
+constexpr float kWavesCalledPerSecond = 1 / 10.0F;
 
 /// Taps that would let a game have what it has not earned: a rewarded ad pays a match again on purpose.
 bool MayTap(const SeenObject& seen) { return seen.isControl && seen.isEnabled && !Contains(seen.object->Name(), "Ad"); }
@@ -47,8 +50,9 @@ std::optional<std::string> RoomSoak::Run() {
 }
 
 std::string RoomSoak::Summary() const {
-    return fmt::format("{} joins, {} leaves, {} host losses, {} taps, {} payments, {} players at most", counts_.joins,
-                       counts_.leaves, counts_.host_losses, counts_.taps, counts_.payments, counts_.most_players);
+    return fmt::format("{} joins, {} leaves, {} host losses, {} taps, {} payments, {} players at most, wave {}",
+                       counts_.joins, counts_.leaves, counts_.host_losses, counts_.taps, counts_.payments,
+                       counts_.most_players, counts_.last_wave);
 }
 
 void RoomSoak::Begin() {
@@ -69,6 +73,7 @@ void RoomSoak::Act() {
     if (happens(kLeavesPerSecond)) LeaveOne();
     if (happens(kHostLossesPerSecond)) KillHost();
     if (happens(kTapsPerSecond)) TapSomething();
+    if (happens(kWavesCalledPerSecond)) CallNextWave();
     if (happens(kDelayChangesPerSecond)) {
         const int least = random_.Range(0, kLongestDelay / 2);
         room_.relay.SetDelay(least, random_.Range(least, kLongestDelay + 1));
@@ -92,7 +97,7 @@ void RoomSoak::JoinOne() {
     ++counts_.joins;
 }
 
-/// Gives up the match through the pause window's way out, the host as likely as anyone.
+/// Gives up the match through the pause window's way out, or the game dies; the host as likely as anyone.
 void RoomSoak::LeaveOne() {
     std::vector<TestGame*> playing;
     for (TestGame& game : room_.games) {
@@ -100,19 +105,28 @@ void RoomSoak::LeaveOne() {
     }
     if (playing.size() < 2) return;
     TestGame& game = *random_.Pick(playing);
+    ++counts_.leaves;
+    if (random_.Range(0, 2) == 0) return Drop(game);
     pilots_.erase(&game);
     game.Call("GeneralObj", "GeneralScr", "Surrend");
     leaving_[&game] = frame_ + FramesIn(kSecondsAfterLeaving);
-    ++counts_.leaves;
 }
 
 /// The host's game dies with its connection.
 void RoomSoak::KillHost() {
-    const auto host =
-        std::ranges::find_if(room_.games, [](const TestGame& game) { return game.Get<Match>().IsHost(); });
-    if (host == room_.games.end() || room_.games.size() < 2) return;
+    TestGame* host = Host();
+    if (host == nullptr || room_.games.size() < 2) return;
     Drop(*host);
     ++counts_.host_losses;
+}
+
+void RoomSoak::CallNextWave() {
+    const TestGame* host = Host();
+    if (host == nullptr || !SceneName::IsLevel(host->Scene())) return;
+    auto* waves = host->GetWorld().All<ZombieRespawnSystemScr>().First();
+    if (waves == nullptr) return;
+    if (waves->IsBreak()) waves->SkipTime();
+    counts_.last_wave = std::max(counts_.last_wave, waves->CurrentWave);
 }
 
 void RoomSoak::TapSomething() {
@@ -142,9 +156,8 @@ void RoomSoak::CheckHost() {
         if (game.Get<Match>().IsHost()) ++hosts;
     }
     counts_.most_players = std::max(counts_.most_players, in_room);
-    const auto host =
-        std::ranges::find_if(room_.games, [](const TestGame& game) { return game.Get<Match>().IsHost(); });
-    const Room* room = host != room_.games.end() ? host->Get<MarveskNetwork>().CurrentRoom() : nullptr;
+    const TestGame* host = Host();
+    const Room* room = host != nullptr ? host->Get<MarveskNetwork>().CurrentRoom() : nullptr;
     frames_open_ = room != nullptr && room->IsOpen ? frames_open_ + 1 : 0;
     if (hosts > 1) Broken(fmt::format("{} players host the room at once", hosts));
     frames_without_host_ = in_room > 0 && hosts == 0 ? frames_without_host_ + 1 : 0;
@@ -177,6 +190,12 @@ void RoomSoak::CheckGems(TestGame& game, Ledger& ledger) {
     for (int amount : match.Money.amounts) {
         if (amount < 0) Broken(fmt::format("{} has {} of a resource", who, amount));
     }
+}
+
+TestGame* RoomSoak::Host() {
+    const auto host =
+        std::ranges::find_if(room_.games, [](const TestGame& game) { return game.Get<Match>().IsHost(); });
+    return host != room_.games.end() ? &*host : nullptr;
 }
 
 void RoomSoak::Pilot(TestGame& game) {

@@ -36,11 +36,14 @@ private:
     void JoinOne();
     void LeaveOne();
     void KillHost();
+    void CallNextWave();
     void TapSomething();
     void Check();
     void CheckHost();
     void CheckErrors(TestGame& game);
     void CheckGems(TestGame& game, Ledger& ledger);
+    /// Null while nobody hosts.
+    TestGame* Host();
     void Pilot(TestGame& game);
     void Drop(const TestGame& game);
     [[noreturn]] void Broken(const std::string& rule) const;
@@ -53,6 +56,7 @@ private:
         int taps = 0;
         int payments = 0;
         int most_players = 0;
+        int last_wave = 0;
     };
 
     std::uint32_t seed_;
