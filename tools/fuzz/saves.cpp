@@ -18,6 +18,8 @@ namespace {
 
 enum Kind : std::uint8_t { kFile, kText, kWhole, kFraction };
 constexpr int kFramesPlayed = 3;
+/// Starting a game takes a thousand times as long as reading a file, so only inputs that ask for it start one.
+constexpr std::uint8_t kStartBit = 0x80;
 
 std::string TextOf(std::span<const std::uint8_t> bytes) { return {bytes.begin(), bytes.end()}; }
 
@@ -62,8 +64,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     PreferenceTable& table = player.device.storage.saved;
     table.clear();
+    bool starts_game = false;
     Records records(data, size);
     while (const auto record = records.Next()) {
+        starts_game = starts_game || (record->tag & kStartBit) != 0;
         const auto [key, value] = Entry(record->bytes);
         switch (record->tag % 4) {
             case kFile:
@@ -85,6 +89,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             HeroSaveListClass::FromJson(*text);
         }
     }
+    if (!starts_game) return 0;
     player.Start(SceneName::kTitle);
     player.game.Step(kFramesPlayed);
     StopOnErrors(player.game);

@@ -138,7 +138,8 @@ void WriteSaves(const fs::path& root, const PreferenceTable& saved) {
                 }
             },
             value);
-        AppendRecord(entries, static_cast<std::uint8_t>(1 + value.index()), entry);
+        // The high bit has the game start on them.
+        AppendRecord(entries, static_cast<std::uint8_t>(0x80 | (1 + value.index())), entry);
     }
     corpus.Add(entries);
 
@@ -151,9 +152,11 @@ void WriteSaves(const fs::path& root, const PreferenceTable& saved) {
     }
     std::ifstream in(file, std::ios::binary);
     const Bytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    Bytes input;
-    AppendRecord(input, 0, bytes);
-    corpus.Add(input);
+    for (std::uint8_t tag : {0x00, 0x80}) {
+        Bytes input;
+        AppendRecord(input, tag, bytes);
+        corpus.Add(input);
+    }
     for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(file.string() + suffix);
 }
 
