@@ -71,7 +71,9 @@ TEST_F(OwnFarm, LeavingPaysItsGemsAndKeepsTheRest) {
 
 TEST_F(OwnFarm, ALostOneStartsAnewAndSoDoesADamagedOne) {
     Visit("{\"IsSaved\":true,");
-    game.StepSeconds(2);
+    game.StepSeconds(0.9F);
+    EXPECT_FALSE(FarmSave::FromJson(Stored())) << "the first second on the farm saves nothing";
+    game.StepSeconds(1.2F);
     EXPECT_TRUE(FarmSave::FromJson(Stored()));
     game.First<HeroScr>().Hp = 0;
     game.StepSeconds(3);

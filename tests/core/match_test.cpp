@@ -99,16 +99,20 @@ TEST_F(LoneMatch, ALostConnectionPaysAndStopsTheBackup) {
     EXPECT_EQ(game.Get<Progress>().Almazes, 1017);
 }
 
-TEST_F(LoneMatch, ATombstoneHoldsOffDefeat) {
+TEST_F(LoneMatch, ATombstoneOrTheCherubHoldsOffDefeat) {
     Begin();
     Object& stone = game.GetWorld().Create("RIP_Obj(Clone)");
     stone.SetTag("Items");
     Hero().IsDie = true;
+    Hero().PetIndex = Pet::Cherub;
     Hero().SetEnabled(false);
     Waves().SetEnabled(false);
     game.Step(5);
     EXPECT_FALSE(match.IsDefeat);
     game.GetWorld().Destroy(stone);
+    game.Step(5);
+    EXPECT_FALSE(match.IsDefeat) << "the cherub can still raise the hero";
+    Hero().PetIndex = Pet::None;
     game.Step();
     EXPECT_TRUE(game.Has("DefeatWindObj"));
 }

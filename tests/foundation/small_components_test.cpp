@@ -1,7 +1,10 @@
+#include "engine/graphics/mesh_renderer.h"
+#include "engine/graphics/model.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "game/foundation/execute_script_scr.h"
 #include "game/foundation/kit/picking.h"
+#include "game/foundation/mesh_combiner.h"
 #include "tests/foundation/small_game.h"
 
 namespace holdout {
@@ -21,6 +24,10 @@ Menu:
                 isDeleteSelf: true
                 LevelParent: 2
                 exestruct: [{_Object: Lever, __Script: ExecuteScriptScr, ___Method: OnPointerDown}]
+    - name: Throttle
+      Button:
+      ExecuteScriptScr: {IsHold: true, exestruct: [{_Object: Horn, __Script: Button, ___Method: Click}]}
+    - {name: Horn, Button:}
     - name: Label
       Text:
       SetTextValueScr: {__Object: Lever, ___Script: object_index_scr, _____Value: index, TimeIntervalSet: 3}
@@ -43,6 +50,19 @@ TEST(CallsByName, StopAtAnEntryThatLeadsNowhere) {
     EXPECT_THAT(game.complaints, testing::ElementsAre(testing::HasSubstr("Lever")));
 }
 
+TEST(CallsByName, AreMadeEveryFrameWhileAButtonIsHeld) {
+    SmallGame game(kPanel);
+    int honks = 0;
+    game.Named("Horn").Require<Button>().Clicked.Subscribe([&] { ++honks; });
+    game.Run(1);
+    auto& throttle = game.Named("Throttle").Require<Button>();
+    throttle.Pressed.Raise();
+    game.Run(3);
+    throttle.Released.Raise();
+    game.Run(2);
+    EXPECT_EQ(honks, 3);
+}
+
 TEST(ShownField, IsRefreshedAtItsInterval) {
     SmallGame game(kPanel);
     std::string shown;
@@ -52,6 +72,32 @@ TEST(ShownField, IsRefreshedAtItsInterval) {
         shown += game.Named("Label").Require<Text>().Value;
     }
     EXPECT_EQ(shown, "7774447");
+}
+
+TEST(CombinedMeshes, BecomeOneMeshInTheFirstChildsMaterial) {
+    SmallGame game("Menu: {}");
+    World& world = game.app.GetWorld();
+    const Material lantern_glass;
+    auto box = std::make_shared<Model>();
+    box->Add({});
+    Object& lanterns = world.Create("Lanterns");
+    for (const float x : {-10.0F, 10.0F}) {
+        Object& lantern = world.Create("Lantern", &lanterns);
+        lantern.SetPosition({x, 0, 0});
+        auto& look = lantern.AddComponent<MeshRenderer>();
+        look.SetModel(box);
+        look.SetMaterial(&lantern_glass);
+    }
+    lanterns.AddComponent<MeshCombiner>();
+    game.Run(1);
+
+    const auto* whole = lanterns.GetComponent<MeshRenderer>();
+    ASSERT_NE(whole, nullptr);
+    EXPECT_EQ(whole->SharedMaterial(), &lantern_glass);
+    EXPECT_FLOAT_EQ(whole->GetModel()->extent.min.x, -10.5F);
+    EXPECT_FLOAT_EQ(whole->GetModel()->extent.max.x, 10.5F);
+    EXPECT_TRUE(lanterns.IsActive());
+    for (const Object* lantern : lanterns.Children()) EXPECT_FALSE(lantern->IsActiveSelf());
 }
 
 }  // namespace

@@ -73,6 +73,21 @@ TEST_F(Loopback, ThreePlayersMeetTalkAndOutliveTheirHost) {
     EXPECT_FALSE(third.Network().IsServer);
 }
 
+TEST_F(Loopback, APingIsAnsweredWithTenBytes) {
+    const Bytes ping = Hex("00000006 CE56 0600 51C3");
+    tcp::acceptor listener(io_, {asio::ip::address_v4::loopback(), 0});
+    Connecting(listener.local_endpoint().port());
+    tcp::socket server(io_);
+    Bytes heard(ping.size());
+    bool has_heard = false;
+    listener.async_accept(server, [&](std::error_code) {
+        asio::write(server, asio::buffer(ping));
+        asio::async_read(server, asio::buffer(heard), [&](std::error_code, size_t) { has_heard = true; });
+    });
+    ASSERT_TRUE(Eventually([&] { return has_heard; }));
+    EXPECT_EQ(heard, ping);
+}
+
 TEST_F(Loopback, AnAbsentServerIsReported) {
     // Bound, so that nobody else takes the port, but not listening.
     const tcp::socket reserved(io_, {asio::ip::address_v4::loopback(), 0});

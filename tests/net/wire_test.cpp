@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <bit>
+
 #include "engine/core/log.h"
 #include "game/net/message.h"
 #include "tests/net/hex.h"
@@ -37,6 +40,22 @@ TEST(Payload, IsLittleEndianWithCountedTexts) {
     writer.ChangeBytes(1, 0);
     EXPECT_THROW(writer.AddBytes(std::uint16_t{1}), WireError);
     EXPECT_EQ(writer.EndPackage(), Hex("01000000 0000803F 03616263 00 023F3F 04D0B4D0B0"));
+}
+
+TEST(Payload, ReadsARecordWithoutMovingPastIt) {
+    NetWritePackage writer;
+    writer.StartPackage(500);
+    writer.AddBytes(RoomSettings{.IsNight = true});
+    const Bytes payload = writer.EndPackage();
+    NetReadPackage reader;
+    reader.StartRead(payload);
+    EXPECT_EQ(reader.ReadClass(), RoomSettings{.IsNight = true});
+    // The map header of 23 entries and the length of the first key.
+    EXPECT_EQ(reader.ReadInt(), std::bit_cast<std::int32_t>(std::array<std::uint8_t, 4>{0xDE, 0x00, 0x17, 0xA8}));
+
+    const Bytes empty = Hex("00000000");
+    reader.StartRead(empty);
+    EXPECT_EQ(reader.ReadClass(), std::nullopt);
 }
 
 struct Sighting {

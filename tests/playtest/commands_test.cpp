@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/data/content.h"
+#include "engine/ui/input_field.h"
 #include "game/core/register.h"
 #include "tests/support/test_game.h"
 
@@ -66,6 +67,10 @@ TEST_F(CommandsTest, TheInterfaceIsListedAndWorkedAsAPlayerWould) {
     Value("tap Cover/Name");
     Value("type Иван  Q");
     EXPECT_EQ(Value("get Name InputField Value"), "Иван  Q");
+    Value("tap Cover/Name");
+    // A field that cannot be used lets go of the focus at the end of the frame in which the letters arrive.
+    game.Find("Name").Require<InputField>().Interactable = false;
+    EXPECT_THAT(Error("type Late"), HasSubstr("lost the focus"));
 
     Value("set Cover Transform active false");
     Value("key Q");

@@ -33,6 +33,18 @@ ArenaWall:
   BoxCollider: {Center: [0, 6, 0], Size: [1, 12, 1]}
 )";
 
+/// One wave of a single zombie of the kind after the last in the catalogue.
+std::string TooManyKinds() {
+    constexpr int kKnownKinds = 20;
+    std::string header = "Wave;Alive;-;Narrow";
+    std::string wave = "1;2;0;0";
+    for (int kind = 0; kind <= kKnownKinds; ++kind) {
+        header += ";Kind";
+        wave += kind < kKnownKinds ? ";0" : ";1";
+    }
+    return header + "\n" + wave + "\n";
+}
+
 const Content& ArenaContent() {
     static const Content content = [] {
         std::vector<SourceFile> files = ReadSourceFiles(ShippedDataFolder());
@@ -41,6 +53,7 @@ const Content& ArenaContent() {
         files.push_back({"waves/TwoWaves.csv", "Wave;Alive;-;Narrow;A;B\n1;2;0;1;3;0\n2;5;0;0;1;2\n"});
         files.push_back({"waves/Crowd.csv", "Wave;Alive;-;Narrow;A;B\n1;9;0;0;20;20\n"});
         files.push_back({"waves/Broken.csv", "Wave;Alive;-;Narrow;A\n1;2;0;0;3\n\n2;2;0;0;many\n"});
+        files.push_back({"waves/TooManyKinds.csv", TooManyKinds()});
         return Content(GameRegistry(), std::move(files));
     }();
     return content;

@@ -3,10 +3,16 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cctype>
 #include <set>
 
+#include "engine/core/failure.h"
 #include "engine/data/content.h"
 #include "engine/data/registry.h"
+#include "engine/graphics/model.h"
+#include "engine/graphics/model_ref.h"
+#include "engine/graphics/part.h"
+#include "game/foundation/ini_parser2.h"
 #include "game/state/catalogue.h"
 
 namespace holdout {
@@ -19,17 +25,13 @@ constexpr Item kNeverCarried[] = {Item::Decoy, Item::Mine3,    Item::Snowman,
 /// These are for picking in a plane, which the helpers offer and the game has no call for.
 constexpr std::string_view kUnusedComponents[] = {"BoxCollider2D", "Rigidbody2D", "object_index_scr"};
 
-bool IsFilled(const void* asset) { return asset != nullptr; }
-bool IsFilled(const Sprite& sprite) { return static_cast<bool>(sprite); }
-bool IsFilled(int seconds) { return seconds > 0; }
-bool IsFilled(const ZombStruct& kind) { return kind.ZombObj != nullptr && kind.ChanceToSpawn > 0; }
-bool IsFilled(const CompanionClass& offer) {
-    return offer.Image && offer.Cost > 0 && offer.TitleVal != TextId::None && offer.DescrVal != TextId::None;
-}
+/// The languages of the text table, each of which must say everything.
+constexpr std::string_view kLanguages[] = {"En", "Ru", "PtBR"};
 
 class CatalogueGaps {
 public:
-    CatalogueGaps(const Catalogue& catalogue, std::vector<std::string>& gaps) : catalogue_(catalogue), gaps_(gaps) {}
+    CatalogueGaps(const Content& content, std::vector<std::string>& gaps)
+        : content_(content), catalogue_(content.Table<Catalogue>()), gaps_(gaps) {}
 
     void Find() {
         FindInObjects();
@@ -76,6 +78,26 @@ private:
         Expect(IsFilled(catalogue_.BloodMat), "BloodMat");
     }
 
+    static bool IsFilled(const void* asset) { return asset != nullptr; }
+    static bool IsFilled(int seconds) { return seconds > 0; }
+    static bool IsFilled(const ZombStruct& kind) { return kind.ZombObj != nullptr && kind.ChanceToSpawn > 0; }
+
+    /// A picture of a model with nothing in it is drawn as nothing at all.
+    bool IsFilled(const Sprite& sprite) const {
+        const Thumbnail* thumbnail = sprite.As<Thumbnail>();
+        if (thumbnail == nullptr || thumbnail->isTemplate) return static_cast<bool>(sprite);
+        try {
+            return !FindModel(content_, thumbnail->name)->pieces.empty();
+        } catch (const ModelError&) {
+            return false;
+        }
+    }
+
+    bool IsFilled(const CompanionClass& offer) const {
+        return IsFilled(offer.Image) && offer.Cost > 0 && offer.TitleVal != TextId::None &&
+               offer.DescrVal != TextId::None;
+    }
+
     void Table(std::string_view name, const auto& table, const std::function<bool(int)>& is_needed = {}) {
         for (int index = 0; index < table.size(); ++index) {
             if (!is_needed || is_needed(index)) Expect(IsFilled(table[index]), fmt::format("{}[{}]", name, index));
@@ -92,9 +114,39 @@ private:
         if (!is_filled) gaps_.push_back(fmt::format("catalogue: {} is not filled in", entry));
     }
 
+    const Content& content_;
     const Catalogue& catalogue_;
     std::vector<std::string>& gaps_;
 };
+
+/// Keys come back in upper case, and are written in lower case.
+bool IsKey(const std::string& text, const std::string& key) {
+    return std::ranges::equal(text, key, [](char a, char b) { return std::toupper(a) == b; });
+}
+
+std::string AsWritten(std::string key) {
+    std::ranges::transform(key, key.begin(), [](char c) { return static_cast<char>(std::tolower(c)); });
+    return key;
+}
+
+/// A line left empty, or still showing its key, would put the English text or the key itself on the screen.
+void FindUnwrittenTexts(const Content& content, std::vector<std::string>& gaps) {
+    for (const SourceFile* file : content.Files("texts")) {
+        IniParser2 table;
+        try {
+            table.Parse(file->text, file->path);
+        } catch (const Failure&) {
+            continue;  // The loader has named the repeated key already.
+        }
+        for (const std::string_view language : kLanguages) {
+            for (const std::string& key : table.EnumSection(language)) {
+                const std::string* text = table.GetSetting(language, key);
+                if (text == nullptr || text->empty() || IsKey(*text, key))
+                    gaps.push_back(fmt::format("{}: {} in [{}] is not written", file->path, AsWritten(key), language));
+            }
+        }
+    }
+}
 
 void NoteComponents(const Object& object, std::set<std::string_view>& used) {
     for (const Component* component : object.Components()) used.insert(component->Type().Name());
@@ -114,8 +166,9 @@ void FindUnusedComponents(const Content& content, std::vector<std::string>& gaps
 
 std::vector<std::string> FindGaps(const Content& content) {
     std::vector<std::string> gaps;
-    CatalogueGaps(content.Table<Catalogue>(), gaps).Find();
+    CatalogueGaps(content, gaps).Find();
     FindUnusedComponents(content, gaps);
+    FindUnwrittenTexts(content, gaps);
     return gaps;
 }
 

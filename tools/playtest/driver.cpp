@@ -119,6 +119,8 @@ void Driver::Type(std::string_view text) {
     if (!game_->GetInput().HasTextFocus()) Fail("no text field has the focus");
     game_->GetInput().ReportText(text);
     Step();
+    // A field may close as the letters arrive, and then the Enter would press whichever button answers to it.
+    if (!game_->GetInput().HasTextFocus()) Fail("the field lost the focus before Enter");
     PressKey(Key::Enter);
 }
 

@@ -80,7 +80,7 @@ public:
     bool TryClick(const Target& target);
     /// Scrolls the list around it until it is in view.
     void ScrollTo(const Target& target);
-    /// Types into the field that has the focus, then presses Enter.
+    /// Types into the field that has the focus, then presses Enter. Fails if the field closes before that.
     void Type(std::string_view text);
     /// Holds a key for at least a frame, and runs the frame of the release.
     void PressKey(Key key, float seconds = kFrameTime);

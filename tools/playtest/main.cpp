@@ -55,8 +55,13 @@ bool RunPlaytest(const Options& options) {
     DesktopDevice desktop(options);
     const std::unique_ptr<const Content> content = LoadShippedContent(desktop.GetLog());
     Driver driver(*content, desktop.Sink());
-    driver.Start(desktop.AsDevice(), options.seed.value_or(FreshSeed()),
-                 options.scene.empty() ? SceneName::kTitle : options.scene, {options.width, options.height});
+    driver.Start(desktop.AsDevice(), options.seed.value_or(FreshSeed()), SceneName::kTitle,
+                 {options.width, options.height});
+    // The title wakes the controller, which a level needs to give the player a hero.
+    if (!options.scene.empty()) {
+        driver.GetGame().Begin(options.scene);
+        driver.Step();
+    }
     std::optional<Photographer> photographer;
     const auto take_shot = [&](const std::string& path) {
         if (!photographer) photographer.emplace();

@@ -25,6 +25,8 @@ struct HostAnnouncement {
 
 struct RoomSettingsPush {
     static constexpr int kCase = MarveskNetwork::RoomSettingsCase;
+    /// Room for the longest options with a fair margin; anything longer is not a record of ours.
+    static constexpr std::size_t kCapacity = 500;
     RoomSettings settings;
 
     void Layout(Wire& wire) { wire.Record(settings); }

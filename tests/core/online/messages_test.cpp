@@ -82,6 +82,14 @@ TEST_F(InARoom, NobodyButTheHostGivesOrders) {
     }
 }
 
+TEST_F(InARoom, ARemovalOfABuildingWithoutAShopEntryIsStillReported) {
+    Forge(host(), RemovalNoticeMessage{.remover = "Bob"});
+    Forge(witness(), RemovalNoticeMessage{.remover = "Eve"});
+    room_.Run(0.1F);
+    EXPECT_TRUE(guest().Sees("Bob removed 'Unknown building'"));
+    EXPECT_FALSE(guest().Sees("Eve"));
+}
+
 TEST_F(InARoom, ASnapshotWithOneBadEntryChangesNothing) {
     const ItemsSnapshot::Entry sound{1, Item::Barricade1, kFreeGround};
     for (const ItemsSnapshot::Entry& bad :

@@ -1,4 +1,5 @@
 #include "engine/ui/button.h"
+#include "engine/ui/text.h"
 #include "game/core/online/room_messages.h"
 #include "game/net/game_data.h"
 #include "game/state/controller.h"
@@ -13,6 +14,7 @@
 namespace holdout {
 namespace {
 
+using testing::ElementsAre;
 using testing::IsEmpty;
 
 TEST(Connecting, WithoutAServerOrAfterCancellingTheMenuIsUsableAgain) {
@@ -33,6 +35,27 @@ TEST(Connecting, WithoutAServerOrAfterCancellingTheMenuIsUsableAgain) {
     EXPECT_TRUE(game.CanTap("OnlineBt"));
     game.Call("GeneralObj", "GeneralScr", "ConnectToMultiplayer");
     EXPECT_TRUE(game.StepUntil([&] { return game.Scene() == SceneName::kOnlineMenu; }));
+}
+
+TEST(OnlineMenu, JoinsOnlyByAWholeNumberAndCreatesTheKindOfRoomThatIsChosen) {
+    TestRoom room;
+    TestGame& game = room.LogIn(1);
+    game.Tap("JoinByNumberBt");
+    game.Type("1234");
+    const Object& join = game.Find("JoinBt");
+    EXPECT_EQ(join.Child(0).Require<Text>().Value, "<color=#F36464>OK</color>");
+    EXPECT_FALSE(join.Require<Button>().Interactable);
+    game.Tap("NumberField");
+    game.Type("1234x");
+    room.Run(0.2F);
+    EXPECT_TRUE(game.Sees("not available") && game.CanTap("CreateBt"));
+
+    const GlobalGameModeType& kind = game.Get<GameData>().GameRoomSettings.GlobalGameMode;
+    for (const char* arrow : {"KindLeft", "KindRight", "KindRight"}) game.Tap(arrow);
+    EXPECT_EQ(kind, GlobalGameModeType::Farm);
+    EXPECT_EQ(game.Find("Kind").Require<Text>().Value, "Farm");
+    game.Tap("CreateBt");
+    room.Await([&] { return game.Scene() == SceneName::kFarm; });
 }
 
 TEST(RoomList, PutsTheFullestRoomFirstAndSurvivesOneThatIsGone) {
@@ -110,6 +133,27 @@ TEST(Leaving, TheRoomForgetsTheDeviceAndALostConnectionPaysOnce) {
     EXPECT_EQ(guest.Get<Progress>().Almazes - gems, static_cast<int>(10 * factor) + static_cast<int>(7 * factor));
     EXPECT_EQ(HeroSeen(room[0], guest), nullptr);
     EXPECT_THAT(room[0].Get<Match>().PlayersGUIDict, IsEmpty());
+}
+
+/// Each room numbers its players anew, so the second room's player 2 is somebody else.
+TEST(Leaving, AHostInANewRoomBarsTheDeviceThatHasTheKickedIdThere) {
+    TestRoom room;
+    TestGame& host = room.Create({.IsKickEnabled = true});
+    const TestGame& earlier = room.Join(2);
+    room.Run(1.1F);
+    host.Tap("BackBt");
+    host.Call("GeneralObj", "GeneralScr", "ConnectToMultiplayer");
+    room.Await([&] { return host.Scene() == SceneName::kOnlineMenu; });
+    host.Tap("CreateBt");
+    room.Await([&] { return host.Scene() == SceneName::kLobby; });
+
+    TestGame& later = room.LogIn(3);
+    later.Tap("JoinByNumberBt");
+    later.Type(host.Get<MarveskNetwork>().RoomName);
+    room.Run(1.1F);
+    ASSERT_EQ(IdOf(later), IdOf(earlier));
+    host.Get<Controller>().PlayerKick(IdOf(later));
+    EXPECT_THAT(host.Get<Match>().BlackList, ElementsAre(later.Get<Match>().MyGui));
 }
 
 TEST(FarmRoom, AGuestSeesTheFarmAndLeavesWithItsHost) {

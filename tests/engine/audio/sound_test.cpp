@@ -58,7 +58,7 @@ double Pitch(Samples samples, double expected) {
     return best;
 }
 
-TEST(ShippedSounds, AreHeardNeverClipAndEndWithoutAClick) {
+TEST(ShippedSounds, AreHeardNeverClipAndBeginAndEndWithoutAClick) {
     std::vector<SourceFile> files = ReadSourceFiles(ShippedDataFolder());
     std::erase_if(files, [](const SourceFile& file) { return file.Folder() != "sounds" && file.Folder() != "voices"; });
     const Content content(SoundRegistry(), files);
@@ -72,8 +72,18 @@ TEST(ShippedSounds, AreHeardNeverClipAndEndWithoutAClick) {
         // What is heard after the last sample: the first again, or silence.
         const int next = clip.IsLoop() ? samples[1] : 0;
         EXPECT_LT(std::abs(samples.back() - next), clip.IsLoop() ? 1500 : 150);
+        // And before the first: a sound out of silence rises from it.
+        if (!clip.IsLoop()) {
+            EXPECT_LT(std::max(std::abs(samples[0]), std::abs(samples[1])), 150);
+        }
         for (std::size_t at = 0; clip.IsLoop() && at + kSecond < samples.size(); at += kSecond) {
             EXPECT_GT(Peak(Samples(samples).subspan(at, kSecond)), 0.02f) << "a gap at second " << at / kSecond;
+        }
+        // A tune may rest, but it never drops out, least of all just before it starts again.
+        constexpr std::size_t kQuarter = kSecond / 4;
+        for (std::size_t end = samples.size(); clip.IsLoop() && end >= kQuarter; end -= kQuarter) {
+            EXPECT_GT(Peak(Samples(samples).subspan(end - kQuarter, kQuarter)), 0.01f)
+                << "a pause at second " << static_cast<double>(end - kQuarter) / kSecond;
         }
     }
 }

@@ -113,6 +113,17 @@ TEST(BuildShop, SellsNothingThatCannotBePaidAndEachWeaponOnce) {
     EXPECT_TRUE(game.Has("BuildShop"));
 }
 
+TEST(BuildShop, AnAmountBelowZeroInAPriceIsFreeAndPaysNothing) {
+    Builder game;
+    for (ItemBuyScr& entry : game.GetWorld().All<ItemBuyScr>(Hidden::Include)) {
+        if (entry.Self().Name() == "BuyTurret1") entry.CostArray = {{-50, 25}};
+    }
+    game.Buy(0, "BuyTurret1");
+    EXPECT_EQ(game.Stock(), (Money{{1000, 975, 1000, 1000, 1000, 0}}));
+    game.Tap("CancelBt");
+    EXPECT_EQ(game.Stock(), kRich);
+}
+
 TEST(BuildShop, SnapsAFactoryToTheGrid) {
     Builder game;
     game.Hero().Self().SetPosition({7.9F, 0, 1});

@@ -95,6 +95,26 @@ TEST(Farm, APlotRestoredRipeLooksRipe) {
     EXPECT_EQ(plot.GrowObjs[0]->LocalScale(), Vec3(1));
 }
 
+TEST(Farm, AFavouriteCostsWhatItsSourceCostsAsPlotsAndWellsAreBuilt) {
+    Farmer game;
+    game.Spawn("PlotCarrot", {20, 0, -40});
+    game.Tap("ShopBt");
+    game.StepSeconds(0.3F);
+    game.Tap("ShopTab1");
+    game.Hold("BuyPlotCarrot", 1.1F);
+    game.Tap("ShopTab3");
+    game.Hold("BuyFarmWell", 1.1F);
+    game.Spawn("PlotCarrot", {30, 0, -40});
+    game.Spawn("FarmWell", {-20, 0, -40});
+    game.Tap("ShopTab4");
+    game.Step(2);
+    const auto coins = [&](const std::string& entry) {
+        return game.Find(entry).Require<ItemBuyScr>().CostArray[Resource::Coins];
+    };
+    EXPECT_EQ(coins("BuyPlotCarrot(Clone)"), 75);
+    EXPECT_EQ(coins("BuyFarmWell(Clone)"), 300);
+}
+
 TEST(Farm, WhatIsSavedWhileItDropsComesBackOnTheGround) {
     Farmer game;
     game.Spawn("FarmWell", {20, 0, -40});

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/graphics/mesh_renderer.h"
 #include "game/state/catalogue.h"
 #include "game/world/items/factory_scr.h"
 #include "game/world/items/item_scr.h"
@@ -44,6 +45,21 @@ TEST(Items, AZombieBreaksABarricadeThroughItsStages) {
     }
     EXPECT_TRUE(game.StepUntil([&] { return !wall; }, 30));
     EXPECT_EQ(game.Hero().Hp, game.Hero().MaxHp);
+}
+
+TEST(Items, AStageChangeFlashesForHalfASecond) {
+    TrainingGround game;
+    ItemScr& wall = Build(game, "Barricade1", {0, 0, 14});
+    game.Step(60);
+    const auto& renderer = wall.ItemDamages[1]->Require<MeshRenderer>();
+    const Material* own = renderer.SharedMaterial();
+    wall.Hp = wall.MaxHp / 2;
+    game.Step();
+    ASSERT_EQ(ShownStage(wall), 1);
+    game.Step(30);
+    EXPECT_EQ(renderer.SharedMaterial(), game.Get<Catalogue>().BloodMat);
+    game.Step();
+    EXPECT_EQ(renderer.SharedMaterial(), own);
 }
 
 TEST(Mines, ArmAfterThreeSecondsAndBlastByDistanceAndKind) {

@@ -65,6 +65,22 @@ TEST(Waves, ABrokenTableFailsTheCheckAndLeavesTheLevelQuiet) {
     EXPECT_FALSE(game.Get<Match>().HasEnded());
 }
 
+TEST(Waves, AMissingTableOrAnUnknownKindLogsAndSpawnsNothing) {
+    struct Case {
+        std::string table, error;
+    };
+    for (const Case& each :
+         {Case{"Missing", "There is no wave table Missing"}, {"TooManyKinds", "the catalogue has no zombie kind 20"}}) {
+        Arena game({.waves = each.table});
+        game.ExpectError(each.error);
+        game.StepSeconds(16);
+        EXPECT_TRUE(game.Logged(each.error));
+        EXPECT_EQ(game.Count<ZombiesScr>(), 0) << each.table;
+        EXPECT_EQ(game.Waves().CurrentWave, 1) << each.table;
+        EXPECT_FALSE(game.Get<Match>().HasEnded()) << each.table;
+    }
+}
+
 TEST(Waves, RunFromTheFirstBreakToTheVictoryWindowAndPay) {
     Arena game({.waves = "TwoWaves"});
     const int gems = game.Get<Progress>().Almazes;

@@ -2,6 +2,7 @@
 
 #include "game/state/catalogue.h"
 #include "game/state/progress.h"
+#include "game/world/items/cocon_scr.h"
 #include "game/world/items/turret_scr.h"
 #include "tests/support/arena.h"
 #include "tools/playtest/autoplay.h"
@@ -60,14 +61,24 @@ TEST(WholeMatch, TheSameSeedGivesTheSameMatch) {
 
 class EveryLevel : public testing::TestWithParam<int> {};
 
-/// Every kind that a wave table can send, in normal and hard rooms.
-std::vector<const Object*> WaveKinds(const Catalogue& catalogue) {
+/// Takes away every zombie, and whatever a bot has left: its dogs and cocoons.
+void ClearTheField(TestGame& game) {
+    std::vector<Object*> left;
+    for (ZombiesScr& zombie : game.GetWorld().All<ZombiesScr>()) left.push_back(&zombie.Self());
+    for (CoconScr& cocoon : game.GetWorld().All<CoconScr>()) left.push_back(&cocoon.Self());
+    for (Object* object : left) game.GetWorld().Destroy(*object);
+}
+
+/// Every kind that comes from the spawn points: those of the wave tables, in normal and hard rooms, and the bots.
+std::vector<const Object*> SpawnedKinds(const Catalogue& catalogue) {
     std::vector<const Object*> found;
     for (const auto* kinds : {&catalogue.ZombArray, &catalogue.ZombHardArray}) {
         for (const ZombStruct& kind : *kinds) {
             if (std::ranges::count(found, kind.ZombObj) == 0) found.push_back(kind.ZombObj);
         }
     }
+    for (const Dop bot : {Dop::BotNester, Dop::BotHexer, Dop::BotMender, Dop::BotLeech, Dop::BotHoundmaster})
+        found.push_back(catalogue.DopObjects[bot]);
     return found;
 }
 
@@ -77,15 +88,17 @@ TEST_P(EveryLevel, LetsZombiesReachTheHeroFromEachSpawnPoint) {
     auto& waves = game.First<ZombieRespawnSystemScr>();
     waves.TimeToWave = FramesIn(3600);
     game.Get<Progress>().IsAutoShoot = false;
-    for (const Object* point : waves.Self().Children()) {
-        for (const Object* kind : WaveKinds(game.Get<Catalogue>())) {
+    // A bot's cocoon would become a spawn point of its own.
+    const std::vector<Object*> points(waves.Self().Children().begin(), waves.Self().Children().end());
+    for (const Object* point : points) {
+        for (const Object* kind : SpawnedKinds(game.Get<Catalogue>())) {
             LocalHero(game.GetApp())->Hp = 10000;
             auto& zombie = game.GetWorld().Instantiate(kind, point->Position()).Require<ZombiesScr>();
             zombie.IsBig = true;  // Or it would be given up as a straggler.
             EXPECT_TRUE(game.StepUntil([&] { return zombie.Body().PlaysAttack(); }, 40))
                 << zombie.Self().Name() << " from " << point->Name() << " is at " << zombie.Position().x << ", "
                 << zombie.Position().z;
-            game.GetWorld().Destroy(zombie.Self());
+            ClearTheField(game);
         }
     }
 }

@@ -89,6 +89,41 @@ TEST(ZombieBite, OfADogBleedsAndPaysItsSummoner) {
     EXPECT_EQ(game.Coins(), 10);
 }
 
+/// The player of this device has no id of its own to send to: whatever it is owed is paid here.
+TEST(ZombiePay, PaysThisDevicesPlayerHereInARoom) {
+    struct Case {
+        std::string_view what;
+        Head head;
+        void (*act)(Arena&);
+        Resource resource;
+    };
+    const Case cases[] = {
+        {"a bitten pinata", Head::Pinata, [](Arena& game) { Strike(game.AddStunnedZombie(Dop::Walker, kInReach)); },
+         Resource::Coins},
+        {"a shot pinata", Head::Pinata, [](Arena& game) { FireAtOrigin(game, "BoneShot"); }, Resource::Coins},
+        {"the summoner of a biting dog", Head::None,
+         [](Arena& game) {
+             ZombiesScr& dog = game.AddStunnedZombie(Dop::Dog, kInReach);
+             dog.whoSpawned = game.PlayAs(Dop::Houndmaster, {0, 0, 50});
+             Strike(dog);
+         },
+         Resource::Coins},
+        {"a zombie player beside a gem factory", Head::None,
+         [](Arena& game) {
+             game.PlayAs(Dop::Walker, {0, 0, 50});
+             game.Spawn("AlmazeFactory", {30, 0, 0});
+             game.StepSeconds(61);
+         },
+         Resource::Gems},
+    };
+    for (const Case& each : cases) {
+        Arena game({.head = each.head});
+        game.PretendOnline(true);
+        each.act(game);
+        EXPECT_EQ(game.Get<Match>().Money[each.resource], 1) << each.what;
+    }
+}
+
 TEST(ZombieBlow, DependsOnTheKindAndOnTheItem) {
     struct Case {
         Dop kind;

@@ -92,6 +92,8 @@ ShopScr& ItemBuyScr::Shop() const {
 
 const Money& ItemBuyScr::BasePrice() {
     if (!base_price_) {
+        // A price below nothing would pay the player for buying.
+        for (int& amount : CostArray.amounts) amount = std::max(amount, 0);
         if (Get<GameData>().GameRoomSettings.IsAllExpensive) CostArray += Money(CostArray);
         base_price_ = CostArray;
     }

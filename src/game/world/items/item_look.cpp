@@ -17,7 +17,8 @@ void ItemLook::Begin() {
 
 void ItemLook::UpdateFlash() {
     if (flash_frames_ == kNoFlash) return;
-    if (--flash_frames_ > 0) {
+    if (flash_frames_ > 0) {
+        --flash_frames_;
         for (const Surface& surface : surfaces_) surface.renderer->SetMaterial(item_.Get<Catalogue>().BloodMat);
         return;
     }
