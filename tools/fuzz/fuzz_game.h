@@ -17,7 +17,7 @@ void StopOnErrors(Driver& driver, std::initializer_list<std::string_view> expect
 
 /// What a game says, as it should, of a scene that the host sends it to and that it cannot load, or of a preview
 /// whose load a scene that was loaded right after it cut short, as when the connection is lost in the lobby.
-inline constexpr std::initializer_list<std::string_view> kScenesNotLoaded = {
+inline const std::initializer_list<std::string_view> kScenesNotLoaded = {
     "Не удалось НАЧАТЬ загрузку", "Получен пустой адрес сцены", "Не удалось ЗАВЕРШИТЬ загрузку Sublev сцены"};
 
 /// Prints a game's lines when HOLDOUT_FUZZ_LOG is set, to see what an input does; else nothing.
