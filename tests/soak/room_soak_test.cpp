@@ -5,7 +5,9 @@
 namespace holdout {
 namespace {
 
-constexpr float kShortSeconds = 20;
+/// A seed whose first seconds see a player join, one leave and the host's game die.
+constexpr std::uint32_t kShortSeed = 3;
+constexpr float kShortSeconds = 12;
 constexpr float kLongSeconds = 60;
 
 std::string Replay(std::uint32_t seed, float seconds) {
@@ -16,8 +18,8 @@ std::string Replay(std::uint32_t seed, float seconds) {
 }
 
 TEST(RoomSoak, OneShortSeedKeepsEveryRule) {
-    const std::optional<std::string> broken = RoomSoak(1, kShortSeconds).Run();
-    EXPECT_FALSE(broken) << *broken << "; " << Replay(1, kShortSeconds);
+    const std::optional<std::string> broken = RoomSoak(kShortSeed, kShortSeconds).Run();
+    EXPECT_FALSE(broken) << *broken << "; " << Replay(kShortSeed, kShortSeconds);
 }
 
 /// The long run, outside the suite: HOLDOUT_SOAK_SEEDS=1-200 build/release/bin/test-soak. Each seed plays
