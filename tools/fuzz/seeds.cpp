@@ -13,6 +13,7 @@
 #include "game/state/progress.h"
 #include "tests/support/test_room.h"
 #include "tools/fuzz/records.h"
+#include "tools/fuzz/stored_preferences.h"
 
 namespace holdout {
 namespace {
@@ -122,24 +123,26 @@ void WriteMessages(const fs::path& root, const std::vector<std::unique_ptr<Recor
     }
 }
 
-void WriteSaves(const fs::path& root, const PreferenceTable& saved) {
-    Corpus corpus(root, "saves");
+/// The same for the fuzzer that reads what is stored and for the one that starts a game on it.
+void WriteSaves(const fs::path& root, const char* name, const PreferenceTable& saved) {
+    Corpus corpus(root, name);
     Bytes entries;
     for (const auto& [key, value] : saved) {
         Bytes entry = BytesOfText(key);
         entry.push_back(0);
-        std::visit(
+        const Stored kind = std::visit(
             [&]<class T>(const T& held) {
                 if constexpr (std::is_same_v<T, std::string>) {
                     entry.insert(entry.end(), held.begin(), held.end());
+                    return Stored::Text;
                 } else {
                     const auto* bytes = reinterpret_cast<const std::uint8_t*>(&held);
                     entry.insert(entry.end(), bytes, bytes + sizeof(T));
+                    return std::is_same_v<T, int> ? Stored::Whole : Stored::Fraction;
                 }
             },
             value);
-        // The high bit has the game start on them.
-        AppendRecord(entries, static_cast<std::uint8_t>(0x80 | (1 + value.index())), entry);
+        AppendRecord(entries, static_cast<std::uint8_t>(kind), entry);
     }
     corpus.Add(entries);
 
@@ -152,11 +155,9 @@ void WriteSaves(const fs::path& root, const PreferenceTable& saved) {
     }
     std::ifstream in(file, std::ios::binary);
     const Bytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    for (std::uint8_t tag : {0x00, 0x80}) {
-        Bytes input;
-        AppendRecord(input, tag, bytes);
-        corpus.Add(input);
-    }
+    Bytes input;
+    AppendRecord(input, static_cast<std::uint8_t>(Stored::File), bytes);
+    corpus.Add(input);
     for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(file.string() + suffix);
 }
 
@@ -217,7 +218,7 @@ int main(int argc, char** argv) {
 
     WriteFrames(root, links, sent);
     WriteMessages(root, links);
-    WriteSaves(root, room.Host().device.storage.saved);
+    for (const char* name : {"saves", "saved-start"}) WriteSaves(root, name, room.Host().device.storage.saved);
     WriteReplies(root, room.Host());
     WriteTexts(root);
     return 0;
