@@ -29,6 +29,14 @@ if(HOLDOUT_SANITIZERS)
   add_compile_options(-fsanitize=${HOLDOUT_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_link_options(-fsanitize=${HOLDOUT_SANITIZERS})
 endif()
+if(HOLDOUT_SANITIZERS MATCHES "fuzzer" AND HOLDOUT_SANITIZERS MATCHES "undefined")
+  # clang 14 cannot emit the check of indirect calls beside the fuzzer's coverage in a coroutine.
+  add_compile_options(-fno-sanitize=function)
+endif()
+if(HOLDOUT_SANITIZERS MATCHES "thread")
+  # ThreadSanitizer cannot follow asio's bare fences; its queues hold their own locks, which it can follow.
+  add_compile_definitions(ASIO_DISABLE_FENCED_BLOCK)
+endif()
 
 # Has a target that stands on the engine share the engine's precompiled headers.
 function(holdout_precompile name)

@@ -9,7 +9,8 @@
 namespace holdout {
 
 TestGame& TestRoom::LogIn(int number) {
-    TestGame& game = games.emplace_back(TestSetup{.seed = static_cast<uint64_t>(number), .relay = &relay});
+    TestGame& game =
+        games.emplace_back(TestSetup{.seed = static_cast<uint64_t>(number), .relay = &relay, .equip = equip});
     game.Get<Progress>().NickName = fmt::format("P{}", number);
     game.Call("GeneralObj", "GeneralScr", "ConnectToMultiplayer");
     Await([&] { return game.Scene() == SceneName::kOnlineMenu; });

@@ -43,6 +43,8 @@ public:
     std::list<TestGame> games;
     /// Keeps every hero at full health.
     bool is_harmless = false;
+    /// Changes the device of each game that logs in, before it starts.
+    std::function<void(Device&)> equip;
 
 private:
     void Step();

@@ -8,7 +8,7 @@
 
 namespace holdout {
 
-struct SoundClip;
+class SoundClip;
 
 /// Small draws, choices and rounding.
 namespace UniScrs {
