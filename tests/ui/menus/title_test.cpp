@@ -105,6 +105,14 @@ TEST(Title, ALinkThatLeadsNowhereSaysSo) {
     EXPECT_TRUE(game.Sees("no page"));
 }
 
+TEST(Title, ANoticeStandsInFrontOfTheConsentQuestion) {
+    TestGame game({.asks_consent = true});
+    game.Tap("PrivacyLink");
+    const std::vector<SeenObject> seen = game.Screen();
+    ASSERT_FALSE(seen.empty());
+    EXPECT_THAT(seen.back().text, testing::HasSubstr("no page"));
+}
+
 TEST(Title, GiftsArePaidOnceAndSettingsLast) {
     TestGame game({.preferences = {{"TimePlayedInSeconds", 25.F * kHour + 61}}});
     for (const char* button : {"QORAd", "QORAd", "SettingsBt", "MusicBt"}) game.Tap(button);
