@@ -197,6 +197,16 @@ TEST(Skills, AnOfferDoesNotOutliveItsHero) {
     EXPECT_THAT(SlotsOf(lobby, HeroKind::Witch), ElementsAre(Spell::BarkBrew, Spell::None, Spell::None));
 }
 
+TEST(Skills, AHeroWithoutSpellsIsNotAskedToPickOne) {
+    Lobby lobby({.preferences = {{"SelectedHeroIdx", static_cast<int>(HeroKind::Drifter)}}});
+    lobby.Tap("SkillsBt");
+    EXPECT_TRUE(lobby.Sees("needs no spells"));
+    EXPECT_FALSE(lobby.Sees("Pick a spell"));
+    for (const char* button : {"BackBt", "NextHeroBt", "SkillsBt"}) lobby.Tap(button);
+    EXPECT_FALSE(lobby.Sees("needs no spells"));
+    EXPECT_TRUE(lobby.Sees("Pick a spell"));
+}
+
 TEST(Skills, TheCameraGlidesAsideAndBackWithTheHeroUpright) {
     Lobby lobby;
     const Object& camera = lobby.Find("Main Camera");

@@ -105,6 +105,28 @@ TEST(Title, ALinkThatLeadsNowhereSaysSo) {
     EXPECT_TRUE(game.Sees("no page"));
 }
 
+TEST(Title, ANoticeStandsInFrontOfTheConsentQuestion) {
+    TestGame game({.asks_consent = true});
+    game.Tap("PrivacyLink");
+    const std::vector<SeenObject> seen = game.Screen();
+    ASSERT_FALSE(seen.empty());
+    EXPECT_THAT(seen.back().text, testing::HasSubstr("no page"));
+}
+
+TEST(Title, EveryButtonOnTheWayToAMatchAndBackClicksOnce) {
+    TestGame game;
+    const char* path[] = {"SettingsBt", "CloseButton", "SoloBt",  "PlayBt",    "PauseBt", "ResumeBt", "ShopBt",
+                          "ShopTab1",   "CloseShopBt", "PauseBt", "RestartBt", "PauseBt", "GiveUpBt", "RestartBt",
+                          "PauseBt",    "GiveUpBt",    "MenuBt",  "BackBt",    "FarmBt"};
+    for (const char* button : path) {
+        const int clicks = game.TimesPlayed("Click");
+        game.Tap(button);
+        game.StepSeconds(0.5F);
+        EXPECT_EQ(game.TimesPlayed("Click") - clicks, 1) << button;
+    }
+    EXPECT_EQ(game.Scene(), "LevelFarm");
+}
+
 TEST(Title, GiftsArePaidOnceAndSettingsLast) {
     TestGame game({.preferences = {{"TimePlayedInSeconds", 25.F * kHour + 61}}});
     for (const char* button : {"QORAd", "QORAd", "SettingsBt", "MusicBt"}) game.Tap(button);

@@ -90,7 +90,10 @@ void SpellTreesScr::OnEnable() {
 void SpellTreesScr::Update() {
     const int hero = static_cast<int>(Get<Progress>().SelectedHeroIdx);
     Self().ShowOnlyChild(hero);
-    NoSpellsObj->SetActive(Self().Child(hero).ChildCount() == 0);
+    const bool has_spells = Self().Child(hero).ChildCount() > 0;
+    NoSpellsObj->SetActive(!has_spells);
+    // With nothing to pick, the panel that asks the player to pick a spell would only mislead.
+    if (Object* details = DescrTx->Parent()) details->SetActive(has_spells);
 }
 
 void SpellTreesScr::Select(SpellUpgrScr& node) {
