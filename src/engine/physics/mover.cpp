@@ -60,11 +60,19 @@ void Mover::Accelerate(Vec3 gravity) {
 void Mover::Prepare(Vec3 gravity) {
     if (kinematic_) return;
     start_ = body_.Position();
+    const bool moved = pose_version_ != body_.Self().PoseVersion();
+    // Anything but gravity wakes it.
+    const bool stirred = moved || body_.driven_ || body_.push_ != Vec3{0} ||
+                         std::exchange(used_gravity_, body_.UseGravity) != body_.UseGravity;
     Accelerate(gravity);
-    if (solid_ && pose_version_ != body_.Self().PoseVersion() && !solid_->Follow()) DropSolid();
+    if (solid_ && moved && !solid_->Follow()) DropSolid();
     if (needs_build_) BuildSolid();
     const bool walks = std::exchange(body_.driven_, false) && body_.Upright;
-    if (solid_) solid_->Launch(body_.velocity_, walks ? 0 : body_.Friction);
+    if (!solid_) return;
+    // A ragdoll's bones, and only they, may sleep once they lie still.
+    solid_->LetRest(hinge_ || !limbs_.empty());
+    if (stirred) solid_->Wake();
+    solid_->Launch(body_.velocity_, walks ? 0 : body_.Friction);
 }
 
 void Mover::Finish() {
@@ -106,6 +114,9 @@ void Mover::Unjoin() {
     world_.Dynamics().removeConstraint(hinge_.get());
     hinge_.reset();
     std::erase(anchor_->limbs_, this);
+    // Either side may have been holding the other up.
+    if (solid_) solid_->Wake();
+    if (anchor_->solid_) anchor_->solid_->Wake();
 }
 
 }  // namespace holdout

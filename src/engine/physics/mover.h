@@ -57,6 +57,7 @@ private:
     LayerMask reach_;
     bool kinematic_;
     bool needs_build_ = false;
+    bool used_gravity_ = true;
     uint32_t pose_version_ = 0;
     Vec3 start_{0};
     Vec3 motion_{0};

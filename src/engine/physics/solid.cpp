@@ -14,6 +14,9 @@ constexpr float kLeastHalfSize = 0.1F;
 constexpr float kLeastInertiaPerMass = 0.5F;
 /// The solver's noise is not passed on, so that an object at rest is really still.
 constexpr float kLeastMove = 0.001F;
+// Below these speeds, in units and radians a second, a body that may rest counts as lying still.
+constexpr float kRestingSpeed = 0.8F;
+constexpr float kRestingTurn = 1;
 
 std::unique_ptr<btCollisionShape> MakeShape(const Shape& shape) {
     if (shape.radius == 0) return std::make_unique<btBoxShape>(ToBullet(glm::max(shape.core, kLeastHalfSize)));
@@ -42,7 +45,7 @@ void SolidShape::Enter(btCollisionObject& object, SolidWorld& world) {
     object.setWorldTransform(FrameOf(built_for_));
     object.setUserPointer(this);
 
-    const int layer = parts_.front()->home.layer;
+    const int layer = Layer();
     const auto group = static_cast<int>(1U << layer);
     const auto mask = static_cast<int>(world.MetBy(layer).bits);
     if (btRigidBody* body = btRigidBody::upcast(&object)) return world.Dynamics().addRigidBody(body, group, mask);
@@ -61,22 +64,30 @@ StillSolid::StillSolid(Proxy& proxy, SolidWorld& world)
     object_.setRestitution(1);
     object_.setActivationState(ISLAND_SLEEPING);
     shape_.Enter(object_, world);
+    world_.WakeAround(object_, proxy_.home.layer);
 }
 
-StillSolid::~StillSolid() { world_.Dynamics().removeCollisionObject(&object_); }
+StillSolid::~StillSolid() {
+    world_.WakeAround(object_, proxy_.home.layer);
+    world_.Dynamics().removeCollisionObject(&object_);
+}
 
 bool StillSolid::Follow() {
     const uint32_t version = proxy_.collider.Self().PoseVersion();
     if (std::exchange(pose_version_, version) == version) return true;
     const Shape now = shape_.Lead();
+    // Whatever lay on it where it was, and whatever it now reaches into.
+    world_.WakeAround(object_, proxy_.home.layer);
     object_.setWorldTransform(FrameOf(now));
     world_.Dynamics().updateSingleAabb(&object_);
+    world_.WakeAround(object_, proxy_.home.layer);
     return shape_.Fits(now);
 }
 
 MovingSolid::MovingSolid(const Rigidbody& body, std::vector<Proxy*> parts, SolidWorld& world)
     : body_(body), world_(world), shape_(std::move(parts)), twin_(body.Mass, nullptr, &shape_.Whole()) {
     twin_.setActivationState(DISABLE_DEACTIVATION);
+    twin_.setSleepingThresholds(kRestingSpeed, kRestingTurn);
     shape_.Enter(twin_, world);
     Follow();
 }
@@ -109,7 +120,16 @@ void MovingSolid::Launch(Vec3 velocity, float friction) {
     twin_.setRestitution(body_.Bounciness);
 }
 
+void MovingSolid::LetRest(bool may) {
+    if (std::exchange(may_rest_, may) == may) return;
+    twin_.forceActivationState(may ? ACTIVE_TAG : DISABLE_DEACTIVATION);
+    twin_.setDeactivationTime(0);
+    if (may) world_.NoteResting(shape_.Layer());
+}
+
 void MovingSolid::Carry(Object& object) const {
+    // Asleep, it has not moved since the last step.
+    if (!twin_.isActive()) return;
     const btTransform pose = twin_.getWorldTransform() * to_object_;
     const Vec3 position = FromBullet(pose.getOrigin());
     if (!body_.Upright) return object.SetPose(position, FromBullet(pose.getRotation()));

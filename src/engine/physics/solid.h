@@ -30,6 +30,7 @@ public:
     /// The first collider as it is now.
     Shape Lead() const { return parts_.front()->collider.WorldShape(); }
     bool Fits(const Shape& lead) const { return lead.HasSizeOf(built_for_); }
+    int Layer() const { return parts_.front()->home.layer; }
 
 private:
     std::vector<Proxy*> parts_;
@@ -68,6 +69,10 @@ public:
     /// Brings the object to where the step took the twin.
     void Carry(Object& object) const;
 
+    /// Lets it fall asleep once it has lain still for a while, or keeps it awake for good.
+    void LetRest(bool may);
+    void Wake() { twin_.activate(); }
+
     btRigidBody& Twin() { return twin_; }
 
 private:
@@ -79,6 +84,7 @@ private:
     btRigidBody twin_;
     btTransform to_object_;  ///< The object's pose in the twin's frame.
     float mass_ = 0;
+    bool may_rest_ = false;
 };
 
 }  // namespace holdout

@@ -17,6 +17,18 @@ constexpr float kOverlapRecovery = 0.7F;
 constexpr float kLeastBounceSpeed = 4;
 /// The pools only save allocations, and are far larger by default.
 constexpr int kPooledContacts = 1024;
+/// How long a body that may rest must lie still before it sleeps. Only such bodies ever sleep, so the
+/// solver's one setting for all of them is theirs.
+constexpr float kSecondsToSleep = 0.5F;
+
+/// Wakes the sleeping bodies whose bounds it is shown.
+class Waker : public btBroadphaseAabbCallback {
+    bool process(const btBroadphaseProxy* proxy) override {
+        auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
+        if (!object->isStaticOrKinematicObject() && !object->isActive()) object->activate();
+        return true;
+    }
+};
 
 /// Pairs the solids whose layers meet, unless neither can move.
 class PairFilter : public btOverlapFilterCallback {
@@ -66,6 +78,7 @@ SolidWorld::SolidWorld(const LayerMatrix& meets) : meets_(meets), solver_(std::m
     tuning.m_restitutionVelocityThreshold = kLeastBounceSpeed;
     // Undoing an overlap never gives speed: a pet that is walked into a wall must not drift off it.
     tuning.m_splitImpulsePenetrationThreshold = 0;
+    gDeactivationTime = kSecondsToSleep;
 }
 
 SolidWorld::~SolidWorld() = default;
@@ -86,6 +99,13 @@ void SolidWorld::Step(LayerMask reachable) {
         }
     }
     solver_->world.stepSimulation(kFrameTime, 0);
+}
+
+void SolidWorld::WakeAround(const btCollisionObject& object, int layer) {
+    const btBroadphaseProxy* bounds = object.getBroadphaseHandle();
+    if (bounds == nullptr || !woken_by_.Has(layer)) return;
+    Waker waker;
+    solver_->broadphase.aabbTest(bounds->m_aabbMin, bounds->m_aabbMax, waker);
 }
 
 void SolidWorld::NoteContacts(ContactBook& book) {

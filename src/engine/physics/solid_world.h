@@ -7,6 +7,7 @@
 #include "engine/core/layers.h"
 #include "engine/physics/proxy.h"
 
+class btCollisionObject;
 class btDynamicsWorld;
 
 namespace holdout {
@@ -32,6 +33,12 @@ public:
 
     /// `reachable` are the layers that some moving body meets; the others need not be kept up to date.
     void Step(LayerMask reachable);
+
+    /// A body of the layer may fall asleep from now on.
+    void NoteResting(int layer) { woken_by_.bits |= MetBy(layer).bits; }
+    /// Wakes the sleepers that a still object of the layer reaches into where it is now, for when it moves,
+    /// comes or goes.
+    void WakeAround(const btCollisionObject& object, int layer);
     void NoteContacts(ContactBook& book);
 
 private:
@@ -39,6 +46,7 @@ private:
 
     const LayerMatrix& meets_;
     std::unique_ptr<Solver> solver_;
+    LayerMask woken_by_;  ///< The layers that some body which may sleep meets.
     std::array<std::map<uint64_t, std::unique_ptr<StillSolid>>, kLayerCount> stills_;
 };
 

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "tests/engine/physics/yard.h"
 
 namespace holdout {
@@ -143,6 +145,49 @@ TEST(Ragdolls, FallOverInOnePieceAndComeToRest) {
     EXPECT_THAT(chest.Child(0).LocalPosition(), IsNear(Vec3(2, 2.5F, 0), 0.2F));
     EXPECT_LT(AngleBetween(chest.Up(), leg.Up()), 45);
     EXPECT_LT(glm::length(chest.Require<Rigidbody>().Velocity()), 0.3F);
+
+    // At rest it lies quite still, without the solver's tremble.
+    const Vec3 chest_at_rest = chest.Position();
+    const Quat leg_at_rest = leg.Rotation();
+    yard.Run(30);
+    EXPECT_EQ(chest.Position(), chest_at_rest);
+    EXPECT_EQ(leg.Rotation(), leg_at_rest);
+}
+
+TEST(Ragdolls, ThatLieStillStirWhenPushedMovedOrLeftWithoutGround) {
+    struct Stir {
+        const char* what;
+        std::function<void(Yard&, Object& ground, Object& corpse)> act;
+        std::function<bool(Vec3 rest, Vec3 now)> stirred;
+    };
+    const auto dropped = [](Vec3 rest, Vec3 now) { return now.y < rest.y - 4; };
+    const std::vector<Stir> stirs = {
+        {"pushed",
+         [](Yard&, Object&, Object& corpse) {
+             corpse.FindChild("Chest")->Require<Rigidbody>().AddForce({5, 0, 0}, ForceMode::Impulse);
+         },
+         [](Vec3 rest, Vec3 now) { return now.x > rest.x + 1; }},
+        {"lifted", [](Yard&, Object&, Object& corpse) { corpse.SetPosition(corpse.Position() + Vec3(0, 10, 0)); },
+         [](Vec3 rest, Vec3 now) { return std::abs(now.y - rest.y) < 1; }},
+        {"ground lowered",
+         [](Yard&, Object& ground, Object&) {
+             ground.SetPosition({0, -6, 0});
+         },
+         dropped},
+        {"ground gone", [](Yard& yard, Object& ground, Object&) { yard.app.GetWorld().Destroy(ground); }, dropped},
+    };
+    for (const Stir& stir : stirs) {
+        SCOPED_TRACE(stir.what);
+        Yard yard(kCorpse);
+        Object& ground = yard.Put("Ground");
+        Object& corpse = yard.Put("Corpse", {20, 0, 0}, 70);
+        Object& chest = *corpse.FindChild("Chest");
+        yard.Run(240);
+        const Vec3 rest = chest.Position();
+        stir.act(yard, ground, corpse);
+        yard.Run(60);
+        EXPECT_TRUE(stir.stirred(rest, chest.Position())) << chest.Position().x << " " << chest.Position().y;
+    }
 }
 
 TEST(Ragdolls, CanLoseAnyPartWhileTheyFall) {
