@@ -67,6 +67,26 @@ TEST_P(Rendering, SceneryShadesTheGroundAndOnlyLampsLightTheNight) {
     EXPECT_GT(ColorAt(sunny).g, night * 2);
 }
 
+TEST_P(Rendering, ALampLightsAModelThatItReachesOnlyAtOneEnd) {
+    LightmapSwitcher::SetNight(game_.GetWorld(), false);
+    // The lamp is out of reach of each slab's middle; the second is short, and made long by its scale.
+    struct Slab {
+        std::string_view line;
+        Vec3 scale;
+        Vec3 middle;
+    };
+    for (const Slab& slab :
+         {Slab{"slab 24 1 2", Vec3(1), kSpot}, Slab{"slab 3 1 2", {8, 1, 1}, kSpot - kForward * 9.0F}}) {
+        Place(slab.line, slab.middle).Self().SetScale(slab.scale);
+        const Vec3 end = slab.middle + kRight * 10.0F + kUp;
+        const int dark = ColorAt(end).g;
+        Object& lamp = game_.GetWorld().Create("Lamp");
+        lamp.SetPosition(end + kUp * 2.0F);
+        lamp.AddComponent<Light>().range = 7;
+        EXPECT_GT(ColorAt(end).g, dark + 20) << slab.line;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Qualities, Rendering, ::testing::Values(Quality::Rich, Quality::Cheap));
 
 TEST(Thumbnails, FillTheirSquareOnAClearGround) {

@@ -77,13 +77,38 @@ GlProgram::GlProgram(std::string_view vertex, std::string_view fragment) : name_
     glLinkProgram(name_);
     GLint linked = GL_FALSE;
     glGetProgramiv(name_, GL_LINK_STATUS, &linked);
-    if (linked == GL_TRUE) return;
-    InfoLog log{};
-    glGetProgramInfoLog(name_, log.size(), nullptr, log.data());
-    throw std::runtime_error(std::string("two shaders do not link: ") + log.data());
+    if (linked == GL_FALSE) {
+        InfoLog log{};
+        glGetProgramInfoLog(name_, log.size(), nullptr, log.data());
+        throw std::runtime_error(std::string("two shaders do not link: ") + log.data());
+    }
+    FindUniforms();
 }
 
 GlProgram::~GlProgram() { glDeleteProgram(name_); }
+
+void GlProgram::FindUniforms() {
+    GLint count = 0;
+    glGetProgramiv(name_, GL_ACTIVE_UNIFORMS, &count);
+    GLint longest = 0;
+    glGetProgramiv(name_, GL_ACTIVE_UNIFORM_MAX_LENGTH, &longest);
+    std::string name(static_cast<size_t>(longest), '\0');
+    for (GLint i = 0; i < count; ++i) {
+        GLsizei length = 0;
+        GLint size = 0;
+        GLenum type = 0;
+        glGetActiveUniform(name_, static_cast<GLuint>(i), longest, &length, &size, &type, name.data());
+        std::string_view found(name.data(), static_cast<size_t>(length));
+        // An array is named by its first element.
+        if (found.ends_with("[0]")) found.remove_suffix(3);
+        locations_.emplace(found, glGetUniformLocation(name_, std::string(found).c_str()));
+    }
+}
+
+GLint GlProgram::Find(std::string_view uniform) const {
+    const auto found = locations_.find(uniform);
+    return found == locations_.end() ? -1 : found->second;
+}
 
 void GlProgram::Set(const char* uniform, int value) const { glUniform1i(Find(uniform), value); }
 void GlProgram::Set(const char* uniform, float value) const { glUniform1f(Find(uniform), value); }

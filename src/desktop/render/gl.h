@@ -2,9 +2,12 @@
 
 #include <epoxy/gl.h>
 
+#include <functional>
 #include <glm/glm.hpp>
 #include <span>
+#include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 
 namespace holdout {
@@ -58,9 +61,18 @@ public:
     void Set(const char* uniform, std::span<const glm::vec4> values) const;
 
 private:
-    GLint Find(const char* uniform) const { return glGetUniformLocation(name_, uniform); }
+    void FindUniforms();
+    /// Where the uniform lives, or -1, which OpenGL ignores.
+    GLint Find(std::string_view uniform) const;
+
+    struct NameHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+    };
 
     GLuint name_;
+    /// Looked up once: the driver's own lookup is slow beside the uniform's upload.
+    std::unordered_map<std::string, GLint, NameHash, std::equal_to<>> locations_;
 };
 
 /// Puts back the framebuffer and viewport that were in use when it was made.

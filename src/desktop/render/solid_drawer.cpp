@@ -1,6 +1,8 @@
 #include "desktop/render/solid_drawer.h"
 
+#include <algorithm>
 #include <glm/matrix.hpp>
+#include <optional>
 
 #include "desktop/render/lighting.h"
 #include "engine/graphics/mesh.h"
@@ -19,6 +21,32 @@ void AddInstance(std::vector<Vec4>& instances, const Stage::Solid& solid) {
     instances.insert(instances.end(), {rows[0], rows[1], rows[2], ToVec4(material.Tint), emission, surface});
 }
 
+constexpr size_t kNumbersPerLamp = 3;
+static_assert(Shaders::kMostLamps < 32, "a lamp is one bit of a copy's lamps");
+
+uint32_t AllLamps(std::span<const Vec4> numbers) { return (1U << (numbers.size() / kNumbersPerLamp)) - 1; }
+
+/// A ball around the vertices.
+Vec4 BoundsOf(const std::vector<MeshVertex>& vertices) {
+    Extent extent;
+    for (const MeshVertex& vertex : vertices) extent.Include(vertex.position);
+    const Vec3 middle = extent.Center();
+    float radius = 0;
+    for (const MeshVertex& vertex : vertices) radius = std::max(radius, glm::distance(vertex.position, middle));
+    return {middle, radius};
+}
+
+/// The lamps whose light may fall within the ball, one bit each. A lamp's light is gone at its range.
+uint32_t LampsReaching(std::span<const Vec4> numbers, Vec3 middle, float radius) {
+    uint32_t reaching = 0;
+    for (size_t lamp = 0; lamp * kNumbersPerLamp < numbers.size(); ++lamp) {
+        const Vec4 place = numbers[lamp * kNumbersPerLamp];
+        const float margin = 0.01F * (place.w + radius) + 0.01F;
+        if (place.w <= 0 || glm::distance(Vec3(place), middle) - radius < place.w + margin) reaching |= 1U << lamp;
+    }
+    return reaching;
+}
+
 }  // namespace
 
 SolidDrawer::Solids SolidDrawer::Select(const Stage& stage, bool (*wanted)(const Stage::Solid&)) {
@@ -30,14 +58,36 @@ SolidDrawer::Solids SolidDrawer::Select(const Stage& stage, bool (*wanted)(const
     return solids;
 }
 
-void SolidDrawer::Draw(const Solids& solids) {
+void SolidDrawer::Draw(const Solids& solids, const Lamps* lamps, Order order) {
     if (solids.empty()) return;
+    copies_.clear();
+    for (const Stage::Solid* solid : solids) {
+        Copy& copy = copies_.emplace_back(Copy{solid, 0});
+        if (lamps == nullptr) continue;
+        const Vec4 bounds = MeshOf(*solid).bounds;
+        const glm::mat3 turn(solid->pose);
+        const float scale = std::max({glm::length(turn[0]), glm::length(turn[1]), glm::length(turn[2])});
+        copy.lamps = LampsReaching(lamps->numbers, Vec3(solid->pose * Vec4(Vec3(bounds), 1)), bounds.w * scale);
+    }
+    if (order == Order::Free) {
+        std::ranges::stable_sort(copies_, [](const Copy& a, const Copy& b) {
+            return a.solid->piece != b.solid->piece ? a.solid->piece < b.solid->piece : a.lamps < b.lamps;
+        });
+    }
     instances_.clear();
-    for (const Stage::Solid* solid : solids) AddInstance(instances_, *solid);
+    for (const Copy& copy : copies_) AddInstance(instances_, *copy.solid);
     Upload(instance_buffer_, GL_ARRAY_BUFFER, instances_, GL_STREAM_DRAW);
-    for (size_t first = 0, end = 0; first < solids.size(); first = end) {
-        while (end < solids.size() && solids[end]->piece == solids[first]->piece) ++end;
-        const Uploaded& mesh = MeshOf(*solids[first]);
+    std::optional<uint32_t> lamps_in_use;
+    for (size_t first = 0, end = 0; first < copies_.size(); first = end) {
+        const Copy& leader = copies_[first];
+        while (end < copies_.size() && copies_[end].solid->piece == leader.solid->piece &&
+               copies_[end].lamps == leader.lamps)
+            ++end;
+        if (lamps != nullptr && lamps_in_use != leader.lamps) {
+            UseLamps(*lamps, leader.lamps);
+            lamps_in_use = leader.lamps;
+        }
+        const Uploaded& mesh = MeshOf(*leader.solid);
         glBindVertexArray(mesh.layout.Name());
         glBindBuffer(GL_ARRAY_BUFFER, instance_buffer_.Name());
         InstanceAttributes(kFirstInstanceAttribute, kInstanceAttributes, first * kInstanceAttributes * sizeof(Vec4));
@@ -45,6 +95,19 @@ void SolidDrawer::Draw(const Solids& solids) {
                                 static_cast<GLsizei>(end - first));
     }
     glBindVertexArray(0);
+    // The program keeps all its lamps for whatever it draws next.
+    if (lamps != nullptr && lamps_in_use != AllLamps(lamps->numbers)) UseLamps(*lamps, AllLamps(lamps->numbers));
+}
+
+void SolidDrawer::UseLamps(const Lamps& lamps, uint32_t reaching) {
+    lamp_numbers_.clear();
+    for (size_t lamp = 0; lamp * kNumbersPerLamp < lamps.numbers.size(); ++lamp) {
+        if ((reaching & (1U << lamp)) == 0) continue;
+        const auto numbers = lamps.numbers.subspan(lamp * kNumbersPerLamp, kNumbersPerLamp);
+        lamp_numbers_.insert(lamp_numbers_.end(), numbers.begin(), numbers.end());
+    }
+    lamps.program.Set("lampCount", static_cast<int>(lamp_numbers_.size() / kNumbersPerLamp));
+    lamps.program.Set("lamps", lamp_numbers_);
 }
 
 void SolidDrawer::Sweep() {
@@ -58,6 +121,7 @@ const SolidDrawer::Uploaded& SolidDrawer::MeshOf(const Stage::Solid& solid) {
     const Mesh mesh = BuildMesh(solid.piece->primitives);
     uploaded.model = solid.model->weak_from_this();
     uploaded.index_count = static_cast<GLsizei>(mesh.indices.size());
+    uploaded.bounds = BoundsOf(mesh.vertices);
     glBindVertexArray(uploaded.layout.Name());
     Upload(uploaded.indices, GL_ELEMENT_ARRAY_BUFFER, mesh.indices, GL_STATIC_DRAW);
     Upload(uploaded.vertices, GL_ARRAY_BUFFER, mesh.vertices, GL_STATIC_DRAW);

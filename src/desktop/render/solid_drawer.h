@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -17,7 +18,16 @@ public:
     /// The solids of `stage` that `wanted` accepts, with equal pieces together.
     static Solids Select(const Stage& stage, bool (*wanted)(const Stage::Solid&));
 
-    void Draw(const Solids& solids);
+    /// What the model program in use was lit with. Each copy is given only the lamps that reach it, which the driver
+    /// would otherwise work through at every vertex for nothing.
+    struct Lamps {
+        const GlProgram& program;
+        std::span<const Vec4> numbers;  ///< Three for each lamp, as the program takes them.
+    };
+    /// The order of the copies of a piece: kept, for what blends; or free, for what hides what is behind it.
+    enum class Order { Kept, Free };
+
+    void Draw(const Solids& solids, const Lamps* lamps = nullptr, Order order = Order::Kept);
     /// Frees the meshes of models that are gone. Call it before each picture, since a new piece may reuse an address.
     void Sweep();
 
@@ -28,12 +38,23 @@ private:
         GlBuffer vertices;
         GlBuffer indices;
         GLsizei index_count = 0;
+        Vec4 bounds{0};  ///< A ball around the vertices, in the piece's own space.
     };
+
+    /// A copy to draw, and the lamps that reach it, one bit each.
+    struct Copy {
+        const Stage::Solid* solid;
+        uint32_t lamps;
+    };
+
+    void UseLamps(const Lamps& lamps, uint32_t reaching);
 
     const Uploaded& MeshOf(const Stage::Solid& solid);
 
     std::unordered_map<const Model::Piece*, Uploaded> meshes_;
+    std::vector<Copy> copies_;
     std::vector<Vec4> instances_;
+    std::vector<Vec4> lamp_numbers_;
     GlBuffer instance_buffer_;
 };
 

@@ -81,25 +81,25 @@ void WorldDrawer::DrawSky(const Lighting& lighting) {
 }
 
 void WorldDrawer::DrawOpaque(const Stage& stage, const Lighting& lighting) {
-    lighting.Use(shaders_, Shader::Model);
-    solids_.Draw(
-        SolidDrawer::Select(stage, [](const Stage::Solid& solid) { return solid.in_view && IsOpaque(solid); }));
+    const SolidDrawer::Lamps lamps{lighting.Use(shaders_, Shader::Model), lighting.lamps};
+    solids_.Draw(SolidDrawer::Select(stage, [](const Stage::Solid& solid) { return solid.in_view && IsOpaque(solid); }),
+                 &lamps, SolidDrawer::Order::Free);
 }
 
 void WorldDrawer::DrawSeeThrough(const Stage& stage, const Lighting& lighting) {
-    lighting.Use(shaders_, Shader::Model, true);
-    solids_.Draw(SolidDrawer::Select(stage, IsDecal));
+    const SolidDrawer::Lamps lamps{lighting.Use(shaders_, Shader::Model, true), lighting.lamps};
+    solids_.Draw(SolidDrawer::Select(stage, IsDecal), &lamps);
 
     glDepthMask(GL_TRUE);
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-    solids_.Draw(SolidDrawer::Select(stage, IsVeiled));
+    solids_.Draw(SolidDrawer::Select(stage, IsVeiled), nullptr, SolidDrawer::Order::Free);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glDepthMask(GL_FALSE);
 
     SolidDrawer::Solids rest =
         SolidDrawer::Select(stage, [](const Stage::Solid& solid) { return !IsOpaque(solid) && !IsDecal(solid); });
     std::stable_partition(rest.begin(), rest.end(), [](const Stage::Solid* solid) { return IsVeiled(*solid); });
-    solids_.Draw(rest);
+    solids_.Draw(rest, &lamps);
 }
 
 void WorldDrawer::BeginBlending() {
