@@ -11,9 +11,15 @@
 int main(int argc, char** argv) try {
     using namespace holdout;
     const std::string argument = argc > 1 ? argv[1] : "";
+    constexpr std::string_view kUsage = "Usage: holdout-check [DATA_FOLDER]\nLists every mistake in the game's data.\n";
+    if (argument == "-h" || argument == "--help") {
+        fmt::print("{}", kUsage);
+        return 0;
+    }
     if (argc > 2 || argument.starts_with('-')) {
-        fmt::print("Usage: holdout-check [DATA_FOLDER]\nLists every mistake in the game's data.\n");
-        return argument == "--help" ? 0 : 2;
+        fmt::print(stderr, "{}; see holdout-check --help.\n",
+                   argc > 2 ? "holdout-check takes one data folder at most" : "Unknown option " + argument);
+        return 2;
     }
     const Content content(GameRegistry(), ReadSourceFiles(argument.empty() ? ShippedDataFolder() : argument));
     std::vector<std::string> problems = content.Problems();
