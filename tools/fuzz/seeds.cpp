@@ -50,6 +50,8 @@ private:
     std::vector<std::pair<int, Bytes>>& sent_;
 };
 
+Bytes BytesOfText(std::string_view text) { return {text.begin(), text.end()}; }
+
 class Corpus {
 public:
     Corpus(const fs::path& root, const char* name) : folder_(root / name) { fs::create_directories(folder_); }
@@ -58,14 +60,12 @@ public:
         std::ofstream(folder_ / fmt::format("seed-{:04}", count_++), std::ios::binary)
             .write(reinterpret_cast<const char*>(input.data()), static_cast<std::streamsize>(input.size()));
     }
-    void Add(std::string_view text) { Add(Bytes(text.begin(), text.end())); }
+    void Add(std::string_view text) { Add(BytesOfText(text)); }
 
 private:
     fs::path folder_;
     int count_ = 0;
 };
-
-Bytes BytesOfText(std::string_view text) { return {text.begin(), text.end()}; }
 
 void WriteFrames(const fs::path& root, const std::vector<std::unique_ptr<RecordingTransport>>& links,
                  const std::vector<std::pair<int, Bytes>>& sent) {
