@@ -3,6 +3,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include "engine/physics/bullet_math.h"
+#include "engine/physics/capsule_box.h"
 #include "engine/physics/contact_book.h"
 #include "engine/physics/solid.h"
 
@@ -60,6 +61,8 @@ void NoteContact(const btPersistentManifold& manifold, const btManifoldPoint& po
 struct SolidWorld::Solver {
     btDefaultCollisionConfiguration configuration{SmallPools()};
     btCollisionDispatcher dispatcher{&configuration};
+    CapsuleBoxAlgorithm::CreateFunc capsule_box;
+    CapsuleBoxAlgorithm::CreateFunc box_capsule;
     PairFilter filter;
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver impulses;
@@ -67,6 +70,7 @@ struct SolidWorld::Solver {
 };
 
 SolidWorld::SolidWorld(const LayerMatrix& meets) : meets_(meets), solver_(std::make_unique<Solver>()) {
+    CapsuleBoxAlgorithm::Register(solver_->dispatcher, solver_->capsule_box, solver_->box_capsule);
     btDiscreteDynamicsWorld& world = solver_->world;
     world.setGravity({0, 0, 0});  // Each mover adds its own.
     world.setForceUpdateAllAabbs(false);
