@@ -64,6 +64,13 @@ public:
         return DrawThumbnail(content, thumbnail, side, world_);
     }
 
+    bool WarmUp() {
+        if (is_warm_) return false;
+        PrepareThumbnails();
+        is_warm_ = true;
+        return true;
+    }
+
 private:
     void DrawWorld(App& app, const View& view) {
         constexpr int kEnoughDepthBits = 24;
@@ -84,6 +91,7 @@ private:
     Stage stage_;
     WorldDrawer world_;
     std::optional<RenderTarget> target_;
+    bool is_warm_ = false;
     Painter painter_{[this](const Thumbnail& thumbnail, int side) { return Portray(*content_, thumbnail, side); }};
 };
 
@@ -103,6 +111,8 @@ Quality Renderer::BestQuality() {
 void Renderer::Draw(App& app, int width, int height) {
     if (width > 0 && height > 0) passes_->Draw(app, {width, height});
 }
+
+bool Renderer::WarmUp() { return passes_->WarmUp(); }
 
 Pixels Renderer::Capture(App& app, int width, int height) {
     const FramebufferScope scope;

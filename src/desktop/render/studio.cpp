@@ -80,4 +80,13 @@ Pixels DrawThumbnail(const Content& content, const Thumbnail& thumbnail, int sid
     return target.Read();
 }
 
+void PrepareThumbnails() {
+    constexpr int kSide = 192;
+    const FramebufferScope scope;
+    const RenderTarget target(glm::ivec2(kSide), kSamples);
+    target.Bind();
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    static_cast<void>(target.Read());
+}
+
 }  // namespace holdout
