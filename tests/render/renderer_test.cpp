@@ -116,7 +116,7 @@ TEST(WarmingUp, EndsAndChangesNoPicture) {
     const RenderTarget target(kScreen, 0);
     target.Bind();
     int pieces = 0;
-    while (warm.WarmUp()) ASSERT_LT(++pieces, 100);
+    while (warm.WarmUp(ShippedContent())) ASSERT_LT(++pieces, 100);
     EXPECT_GT(pieces, 0);
     warm.Draw(game.GetApp(), kScreen.x, kScreen.y);
     EXPECT_EQ(target.Read().data, unwarmed.data);

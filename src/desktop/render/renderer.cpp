@@ -64,9 +64,9 @@ public:
         return DrawThumbnail(content, thumbnail, side, world_);
     }
 
-    bool WarmUp() {
+    bool WarmUp(const Content& content) {
         if (is_warm_) return false;
-        PrepareThumbnails();
+        PrepareThumbnails(content, world_);
         is_warm_ = true;
         return true;
     }
@@ -112,7 +112,7 @@ void Renderer::Draw(App& app, int width, int height) {
     if (width > 0 && height > 0) passes_->Draw(app, {width, height});
 }
 
-bool Renderer::WarmUp() { return passes_->WarmUp(); }
+bool Renderer::WarmUp(const Content& content) { return passes_->WarmUp(content); }
 
 Pixels Renderer::Capture(App& app, int width, int height) {
     const FramebufferScope scope;

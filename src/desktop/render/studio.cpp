@@ -2,6 +2,7 @@
 
 #include "desktop/render/render_target.h"
 #include "engine/data/content.h"
+#include "engine/graphics/model_recipe.h"
 #include "engine/graphics/model_ref.h"
 #include "engine/graphics/part.h"
 #include "engine/graphics/polyhedron.h"
@@ -80,13 +81,12 @@ Pixels DrawThumbnail(const Content& content, const Thumbnail& thumbnail, int sid
     return target.Read();
 }
 
-void PrepareThumbnails() {
+void PrepareThumbnails(const Content& content, WorldDrawer& drawer) {
+    // Of a portrait's usual size: the driver readies itself apart for sides that are not a power of two.
     constexpr int kSide = 192;
-    const FramebufferScope scope;
-    const RenderTarget target(glm::ivec2(kSide), kSamples);
-    target.Bind();
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    static_cast<void>(target.Read());
+    for (const std::string& model : content.Names<ModelRecipe>()) {
+        if (!DrawThumbnail(content, {model}, kSide, drawer).IsEmpty()) return;
+    }
 }
 
 }  // namespace holdout
