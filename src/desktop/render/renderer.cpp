@@ -65,10 +65,17 @@ public:
     }
 
     bool WarmUp(const Content& content) {
-        if (is_warm_) return false;
-        PrepareThumbnails(content, world_);
-        is_warm_ = true;
-        return true;
+        switch (warmed_++) {
+            case 0:
+                PrepareThumbnails(content, world_);
+                return true;
+            case 1:
+                world_.PrepareGround();
+                return true;
+            default:
+                warmed_ = 2;
+                return false;
+        }
     }
 
 private:
@@ -91,7 +98,7 @@ private:
     Stage stage_;
     WorldDrawer world_;
     std::optional<RenderTarget> target_;
-    bool is_warm_ = false;
+    int warmed_ = 0;  ///< The pieces of warming up that are done.
     Painter painter_{[this](const Thumbnail& thumbnail, int side) { return Portray(*content_, thumbnail, side); }};
 };
 
