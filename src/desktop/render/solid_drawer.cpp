@@ -5,6 +5,7 @@
 #include <glm/matrix.hpp>
 #include <optional>
 #include <thread>
+#include <utility>
 
 #include "desktop/render/lighting.h"
 #include "engine/graphics/mesh.h"
@@ -121,13 +122,14 @@ void SolidDrawer::UploadNew(const Solids& solids) {
     // A few are quicker made here than handed out.
     constexpr size_t kPiecesPerHelper = 16;
     std::vector<const Stage::Solid*> fresh;
-    for (const Stage::Solid* solid : solids) {
-        if (!meshes_.contains(solid->piece)) fresh.push_back(solid);
+    for (const Model::Piece* last = nullptr; const Stage::Solid* solid : solids) {
+        if (solid->piece != std::exchange(last, solid->piece) && !meshes_.contains(solid->piece))
+            fresh.push_back(solid);
     }
-    std::ranges::sort(fresh, {}, &Stage::Solid::piece);
-    fresh.erase(std::ranges::unique(fresh, {}, &Stage::Solid::piece).begin(), fresh.end());
     const size_t helpers = std::min<size_t>(std::thread::hardware_concurrency(), fresh.size() / kPiecesPerHelper);
     if (helpers < 2) return;
+    std::ranges::sort(fresh, {}, &Stage::Solid::piece);
+    fresh.erase(std::ranges::unique(fresh, {}, &Stage::Solid::piece).begin(), fresh.end());
     std::vector<Mesh> built(fresh.size());
     std::atomic<size_t> next = 0;
     {
