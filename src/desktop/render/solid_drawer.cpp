@@ -129,7 +129,8 @@ void SolidDrawer::UploadNew(const Solids& solids) {
     const size_t helpers = std::min<size_t>(std::thread::hardware_concurrency(), fresh.size() / kPiecesPerHelper);
     if (helpers < 2) return;
     std::ranges::sort(fresh, {}, &Stage::Solid::piece);
-    fresh.erase(std::ranges::unique(fresh, {}, &Stage::Solid::piece).begin(), fresh.end());
+    const auto same = [](const Stage::Solid* a, const Stage::Solid* b) { return a->piece == b->piece; };
+    fresh.erase(std::unique(fresh.begin(), fresh.end(), same), fresh.end());
     std::vector<Mesh> built(fresh.size());
     std::atomic<size_t> next = 0;
     {
