@@ -31,6 +31,8 @@ bool WindowLoop::IsOver() const { return events_.WasClosed() || game_.WantsToQui
 
 void WindowLoop::Advance(int frames) {
     if (frames == 0) {
+        // Time to spare goes first to what would hold up a later picture, once the first is on the screen.
+        if (tally_.pictures > 0 && renderer_.WarmUp(game_.GetApp().GetContent())) return;
         ++tally_.naps;
         return std::this_thread::sleep_for(1ms);
     }

@@ -2,6 +2,7 @@
 
 #include <epoxy/gl.h>
 
+#include "desktop/render/render_target.h"
 #include "desktop/window/offscreen_context.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/light.h"
@@ -101,6 +102,26 @@ TEST(Thumbnails, FillTheirSquareOnAClearGround) {
         }
     }
     EXPECT_TRUE(renderer.Portray(ShippedContent(), {"NoSuchModel"}, 64).IsEmpty());
+}
+
+/// Warming up between pictures leaves nothing behind that shows: a level drawn into the framebuffer that was bound,
+/// and a portrait, come out as without it.
+TEST(WarmingUp, EndsAndChangesNoPicture) {
+    const OffscreenContext context;
+    TestGame game({.scene = "Level100", .screen = kScreen});
+    game.StepSeconds(1);
+    Renderer cold(Quality::Cheap);
+    Renderer warm(Quality::Cheap);
+    const Pixels unwarmed = cold.Capture(game.GetApp(), kScreen.x, kScreen.y);
+    const RenderTarget target(kScreen, 0);
+    target.Bind();
+    int pieces = 0;
+    while (warm.WarmUp(ShippedContent())) ASSERT_LT(++pieces, 100);
+    EXPECT_GT(pieces, 0);
+    warm.Draw(game.GetApp(), kScreen.x, kScreen.y);
+    EXPECT_EQ(target.Read().data, unwarmed.data);
+    const Thumbnail hero{"Hero1Obj", true};
+    EXPECT_EQ(warm.Portray(ShippedContent(), hero, 64).data, cold.Portray(ShippedContent(), hero, 64).data);
 }
 
 }  // namespace

@@ -75,6 +75,9 @@ void GroundPainting::Repaint(const Stage& world, Vec3 to_sun) {
     for (const Paint& paint : world.ground->Paints) PaintLayer(paint, world.ground->Size);
     if (world.ground->IsBaked()) PaintShade(world, to_sun);
     glDisable(GL_BLEND);
+    // A software driver holds everything that it has been given until it has drawn it, and the shade of a whole
+    // level is a large part of that. Waiting for it here lets that memory go before the picture's own drawing.
+    glFinish();
 }
 
 void GroundPainting::PaintBase(const Ground& ground) {

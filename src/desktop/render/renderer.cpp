@@ -64,6 +64,20 @@ public:
         return DrawThumbnail(content, thumbnail, side, world_);
     }
 
+    bool WarmUp(const Content& content) {
+        switch (warmed_++) {
+            case 0:
+                PrepareThumbnails(content, world_);
+                return true;
+            case 1:
+                world_.PrepareGround();
+                return true;
+            default:
+                warmed_ = 2;
+                return false;
+        }
+    }
+
 private:
     void DrawWorld(App& app, const View& view) {
         constexpr int kEnoughDepthBits = 24;
@@ -84,6 +98,7 @@ private:
     Stage stage_;
     WorldDrawer world_;
     std::optional<RenderTarget> target_;
+    int warmed_ = 0;  ///< The pieces of warming up that are done.
     Painter painter_{[this](const Thumbnail& thumbnail, int side) { return Portray(*content_, thumbnail, side); }};
 };
 
@@ -103,6 +118,8 @@ Quality Renderer::BestQuality() {
 void Renderer::Draw(App& app, int width, int height) {
     if (width > 0 && height > 0) passes_->Draw(app, {width, height});
 }
+
+bool Renderer::WarmUp(const Content& content) { return passes_->WarmUp(content); }
 
 Pixels Renderer::Capture(App& app, int width, int height) {
     const FramebufferScope scope;

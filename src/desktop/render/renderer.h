@@ -27,6 +27,9 @@ public:
 
     /// Into the framebuffer that is bound.
     void Draw(App& app, int width, int height);
+    /// Does one piece of the work that a level's first picture would otherwise wait for, such as the driver's own
+    /// preparations; for moments when nothing else is due. False once nothing is left.
+    bool WarmUp(const Content& content);
     Pixels Capture(App& app, int width, int height);
     /// The picture that the interface outlines to make an icon.
     Pixels Portray(const Content& content, const Thumbnail& thumbnail, int side);

@@ -1,8 +1,11 @@
 #include "desktop/render/solid_drawer.h"
 
 #include <algorithm>
+#include <atomic>
 #include <glm/matrix.hpp>
 #include <optional>
+#include <thread>
+#include <utility>
 
 #include "desktop/render/lighting.h"
 #include "engine/graphics/mesh.h"
@@ -60,6 +63,7 @@ SolidDrawer::Solids SolidDrawer::Select(const Stage& stage, bool (*wanted)(const
 
 void SolidDrawer::Draw(const Solids& solids, const Lamps* lamps, Order order) {
     if (solids.empty()) return;
+    UploadNew(solids);
     copies_.clear();
     for (const Stage::Solid* solid : solids) {
         Copy& copy = copies_.emplace_back(Copy{solid, 0});
@@ -114,11 +118,39 @@ void SolidDrawer::Sweep() {
     std::erase_if(meshes_, [](const auto& entry) { return entry.second.model.expired(); });
 }
 
+void SolidDrawer::UploadNew(const Solids& solids) {
+    // A few are quicker made here than handed out.
+    constexpr size_t kPiecesPerHelper = 16;
+    std::vector<const Stage::Solid*> fresh;
+    for (const Model::Piece* last = nullptr; const Stage::Solid* solid : solids) {
+        if (solid->piece != std::exchange(last, solid->piece) && !meshes_.contains(solid->piece))
+            fresh.push_back(solid);
+    }
+    const size_t helpers = std::min<size_t>(std::thread::hardware_concurrency(), fresh.size() / kPiecesPerHelper);
+    if (helpers < 2) return;
+    std::ranges::sort(fresh, {}, &Stage::Solid::piece);
+    const auto same = [](const Stage::Solid* a, const Stage::Solid* b) { return a->piece == b->piece; };
+    fresh.erase(std::unique(fresh.begin(), fresh.end(), same), fresh.end());
+    std::vector<Mesh> built(fresh.size());
+    std::atomic<size_t> next = 0;
+    {
+        std::vector<std::jthread> threads;
+        for (size_t helper = 0; helper < helpers; ++helper) {
+            threads.emplace_back([&] {
+                for (size_t i = next++; i < fresh.size(); i = next++) built[i] = BuildMesh(fresh[i]->piece->primitives);
+            });
+        }
+    }
+    for (size_t i = 0; i < fresh.size(); ++i) Keep(*fresh[i], built[i]);
+}
+
 const SolidDrawer::Uploaded& SolidDrawer::MeshOf(const Stage::Solid& solid) {
-    const auto [entry, is_new] = meshes_.try_emplace(solid.piece);
-    Uploaded& uploaded = entry->second;
-    if (!is_new) return uploaded;
-    const Mesh mesh = BuildMesh(solid.piece->primitives);
+    const auto known = meshes_.find(solid.piece);
+    return known != meshes_.end() ? known->second : Keep(solid, BuildMesh(solid.piece->primitives));
+}
+
+const SolidDrawer::Uploaded& SolidDrawer::Keep(const Stage::Solid& solid, const Mesh& mesh) {
+    Uploaded& uploaded = meshes_[solid.piece];
     uploaded.model = solid.model->weak_from_this();
     uploaded.index_count = static_cast<GLsizei>(mesh.indices.size());
     uploaded.bounds = BoundsOf(mesh.vertices);

@@ -9,6 +9,8 @@
 
 namespace holdout {
 
+struct Mesh;
+
 /// Draws the pieces of models with the program in use. A piece becomes a mesh when it is first drawn, and all the
 /// copies of it that follow each other are one draw.
 class SolidDrawer {
@@ -50,6 +52,10 @@ private:
     void UseLamps(const Lamps& lamps, uint32_t reaching);
 
     const Uploaded& MeshOf(const Stage::Solid& solid);
+    /// Builds the meshes of the pieces that have none yet side by side, as there are hundreds in a level's first
+    /// picture; one at a time, they would hold it up.
+    void UploadNew(const Solids& solids);
+    const Uploaded& Keep(const Stage::Solid& solid, const Mesh& mesh);
 
     std::unordered_map<const Model::Piece*, Uploaded> meshes_;
     std::vector<Copy> copies_;

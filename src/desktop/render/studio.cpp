@@ -2,6 +2,7 @@
 
 #include "desktop/render/render_target.h"
 #include "engine/data/content.h"
+#include "engine/graphics/model_recipe.h"
 #include "engine/graphics/model_ref.h"
 #include "engine/graphics/part.h"
 #include "engine/graphics/polyhedron.h"
@@ -78,6 +79,14 @@ Pixels DrawThumbnail(const Content& content, const Thumbnail& thumbnail, int sid
     target.Bind();
     drawer.DrawAlone(stage, Arrange(stage, thumbnail.turn.value_or(kThreeQuarterView), side));
     return target.Read();
+}
+
+void PrepareThumbnails(const Content& content, WorldDrawer& drawer) {
+    // Of a portrait's usual size: the driver readies itself apart for sides that are not a power of two.
+    constexpr int kSide = 192;
+    for (const std::string& model : content.Names<ModelRecipe>()) {
+        if (!DrawThumbnail(content, {model}, kSide, drawer).IsEmpty()) return;
+    }
 }
 
 }  // namespace holdout

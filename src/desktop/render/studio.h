@@ -11,4 +11,8 @@ struct Thumbnail;
 /// there is nothing of that name. The framebuffer in use stays bound.
 Pixels DrawThumbnail(const Content& content, const Thumbnail& thumbnail, int side, WorldDrawer& drawer);
 
+/// Portrays a model of `content` for nothing, so that the driver is ready for portraits before the first picture
+/// that shows one, in whose middle it would otherwise get ready. The framebuffer in use stays bound.
+void PrepareThumbnails(const Content& content, WorldDrawer& drawer);
+
 }  // namespace holdout

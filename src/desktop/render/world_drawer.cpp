@@ -24,7 +24,7 @@ bool IsVeiled(const Stage::Solid& solid) {
 void WorldDrawer::DrawWorld(App& app, const Stage& stage, Lighting lighting, bool shadow_map) {
     Begin();
     if (stage.ground != nullptr) {
-        if (!ground_) ground_.emplace(shaders_, quads_, solids_);
+        PrepareGround();
         ground_->Prepare(app, *stage.ground, shadow_map ? Vec3(0) : lighting.to_sun);
     }
     if (shadow_map && lighting.sunlight != Vec3(0)) {
@@ -56,6 +56,10 @@ void WorldDrawer::DrawAlone(const Stage& stage, const Lighting& lighting) {
     BeginBlending();
     DrawSeeThrough(stage, lighting);
     EndBlending();
+}
+
+void WorldDrawer::PrepareGround() {
+    if (!ground_) ground_.emplace(shaders_, quads_, solids_);
 }
 
 void WorldDrawer::Begin() {

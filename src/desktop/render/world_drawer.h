@@ -14,6 +14,8 @@ public:
     void DrawWorld(App& app, const Stage& stage, Lighting lighting, bool shadow_map);
     /// Only the models, on nothing.
     void DrawAlone(const Stage& stage, const Lighting& lighting);
+    /// Makes the ground's painting, which the first stage with a ground would otherwise wait for.
+    void PrepareGround();
 
 private:
     void Begin();
