@@ -88,6 +88,27 @@ TEST_P(Rendering, ALampLightsAModelThatItReachesOnlyAtOneEnd) {
     }
 }
 
+TEST_P(Rendering, APieceThatReachesIntoTheViewFromFarOutsideIsDrawn) {
+    // Each slab is long by its scale, and stretches from just behind the spot to far beyond the screen's edge.
+    struct Slab {
+        Quat turn;
+        Vec3 toward;
+    };
+    for (const Slab& slab :
+         {Slab{kNoRotation, kRight}, Slab{Euler(0, 90, 0), kRight}, Slab{Euler(0, 90, 0), kForward}}) {
+        const Rgba ground = ColorAt(kSpot);
+        const Vec3 middle = kSpot + slab.toward * 158.0F;
+        const Vec3 pixel = Camera::Main(game_.GetWorld())->WorldToScreen(middle);
+        ASSERT_FALSE(pixel.x >= 0 && pixel.x < kScreen.x && pixel.y >= 0 && pixel.y < kScreen.y);
+        MeshRenderer& long_slab = Place("slab 4 0000FF glow", middle);
+        long_slab.Self().SetRotation(slab.turn);
+        const bool lies_along = (slab.turn == kNoRotation) == (slab.toward == kRight);
+        long_slab.Self().SetScale(lies_along ? Vec3(80, 1, 1) : Vec3(1, 1, 80));
+        EXPECT_LT(ColorAt(kSpot).r, ground.r / 2) << slab.toward.x << " " << slab.toward.z;
+        long_slab.Self().SetActive(false);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Qualities, Rendering, ::testing::Values(Quality::Rich, Quality::Cheap));
 
 TEST(Thumbnails, FillTheirSquareOnAClearGround) {

@@ -1,6 +1,7 @@
 #include "desktop/render/painter.h"
 
 #include <array>
+#include <string>
 
 #include "engine/ui/font.h"
 #include "engine/ui/theme.h"
@@ -19,7 +20,6 @@ out vec4 v_color;
 out vec4 v_point;
 flat out vec4 v_measures;
 flat out vec4 v_border_color;
-flat out float v_kind;
 
 void main() {
     gl_Position = vec4((place.xy / screen * 2. - 1.) * vec2(1, -1), 0, 1);
@@ -27,16 +27,15 @@ void main() {
     v_point = vec4(place.zw, source.xy);
     v_measures = measures;
     v_border_color = vec4(border_color.rgb * border_color.a, border_color.a);
-    v_kind = source.z;
 })";
 
+// One program for each kind of paint: a software rasteriser works through every branch of a shader at every pixel.
 constexpr std::string_view kFragmentShader = R"(
 uniform sampler2D picture;
 in vec4 v_color;
 in vec4 v_point;
 flat in vec4 v_measures;
 flat in vec4 v_border_color;
-flat in float v_kind;
 out vec4 result;
 
 vec4 Rounded(vec2 point, vec2 half_size, float radius, float border, float blur, float sweep) {
@@ -44,22 +43,29 @@ vec4 Rounded(vec2 point, vec2 half_size, float radius, float border, float blur,
     float outside = length(max(corner, 0.)) + min(max(corner.x, corner.y), 0.) - radius;
     vec4 rim = v_border_color * clamp(outside + border + .5, 0., min(border, 1.));
     vec4 color = (rim + v_color * (1. - rim.a)) * (1. - smoothstep(-blur, blur, outside));
-    if (sweep < 1.) color *= clamp((atan(-point.x, point.y) / 6.2832 + sweep - .5) * 6.2832 * length(point) + .5, 0., 1.);
+#ifdef SWEPT
+    color *= clamp((atan(-point.x, point.y) / 6.2832 + sweep - .5) * 6.2832 * length(point) + .5, 0., 1.);
+#endif
     return color;
 }
 
 void main() {
-    if (v_kind < .5) {
-        result = Rounded(v_point.xy, v_point.zw, v_measures.x, v_measures.y, v_measures.z, v_measures.w);
-        return;
-    }
+#if defined(ROUNDED) || defined(SWEPT)
+    result = Rounded(v_point.xy, v_point.zw, v_measures.x, v_measures.y, v_measures.z, v_measures.w);
+#else
     vec4 texel = textureLod(picture, v_point.zw, 0.);
-    if (v_kind < 1.5) result = v_color * clamp((texel.a - .5) * v_measures.x + v_measures.y + .5, 0., 1.);
-    else result = v_color * vec4(mix(vec3(dot(texel.rgb, vec3(.3, .55, .15))), texel.rgb, v_measures.x), texel.a);
+#ifdef GLYPH
+    result = v_color * clamp((texel.a - .5) * v_measures.x + v_measures.y + .5, 0., 1.);
+#else
+    result = v_color * vec4(mix(vec3(dot(texel.rgb, vec3(.3, .55, .15))), texel.rgb, v_measures.x), texel.a);
+#endif
+#endif
 })";
 
-/// The kinds of paint, as the fragment shader numbers them.
-enum class Kind { Rounded, Glyph, Picture };
+/// The kinds of paint. A rounded box that is only partly drawn is swept.
+enum class Kind { Rounded, Glyph, Picture, Swept };
+constexpr std::array<std::string_view, 4> kKindDefines{"#define ROUNDED\n", "#define GLYPH\n", "#define PICTURE\n",
+                                                       "#define SWEPT\n"};
 
 constexpr float kCrispEdge = 0.7f;  // pixels of blur that merely smooth an edge
 constexpr float kCapitalHeight = 0.71f;
@@ -79,7 +85,7 @@ struct Painter::Patch {
     GLuint own_texture = 0;
 };
 
-Painter::Painter(ThumbnailFn thumbnails) : atlas_(std::move(thumbnails)), program_(kVertexShader, kFragmentShader) {
+Painter::Painter(ThumbnailFn thumbnails) : atlas_(std::move(thumbnails)) {
     glBindVertexArray(layout_.Name());
     glBindBuffer(GL_ARRAY_BUFFER, buffer_.Name());
     for (GLuint i = 0; i < sizeof(Vertex) / sizeof(glm::vec4); ++i)
@@ -110,7 +116,8 @@ void Painter::Build(const DrawList& list) {
 Painter::Patch Painter::PatchOf(const DrawList& /*list*/, const Quad& quad, const Quad::Rounded& box) {
     const Box area = Box::Around(Vec2(0), quad.size);
     const float blur = std::max(box.blur, kCrispEdge);
-    return {.area = area.Grown(blur),
+    return {.kind = box.sweep < 1 ? Kind::Swept : Kind::Rounded,
+            .area = area.Grown(blur),
             .gradient = area,
             .source = {area.max, area.max},
             .measures = {box.radius, box.border, blur, box.sweep},
@@ -165,8 +172,9 @@ void Painter::Add(const Quad& quad, const Patch& patch) {
     if (shown.IsEmpty()) return;
 
     const GLuint texture = patch.own_texture != 0 ? patch.own_texture : atlas_.Texture().Name();
-    if (batches_.empty() || batches_.back().texture != texture)
-        batches_.push_back({texture, static_cast<GLint>(vertices_.size())});
+    const int kind = static_cast<int>(patch.kind);
+    if (batches_.empty() || batches_.back().texture != texture || batches_.back().kind != kind)
+        batches_.push_back({texture, kind, static_cast<GLint>(vertices_.size())});
     batches_.back().count += kCorners.size();
 
     const glm::mat2 turn(std::cos(quad.angle), std::sin(quad.angle), -std::sin(quad.angle), std::cos(quad.angle));
@@ -176,10 +184,18 @@ void Painter::Add(const Quad& quad, const Patch& patch) {
         const float depth = (point.y - patch.gradient.min.y) / patch.gradient.Size().y;
         vertices_.push_back({{quad.centre + turn * point, point},
                              glm::mix(Channels(quad.color.top), Channels(quad.color.bottom), depth),
-                             {source, static_cast<float>(patch.kind), 0},
+                             {source, 0, 0},
                              patch.measures,
                              patch.border_color});
     }
+}
+
+const GlProgram& Painter::ProgramFor(int kind) {
+    std::optional<GlProgram>& program = programs_.at(static_cast<size_t>(kind));
+    if (!program)
+        program.emplace(kVertexShader,
+                        std::string(kKindDefines.at(static_cast<size_t>(kind))) + std::string(kFragmentShader));
+    return *program;
 }
 
 void Painter::Submit(glm::ivec2 screen) {
@@ -189,11 +205,16 @@ void Painter::Submit(glm::ivec2 screen) {
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glActiveTexture(GL_TEXTURE0);
-    program_.Use();
-    program_.Set("screen", Vec2(screen));
     glBindVertexArray(layout_.Name());
     Upload(buffer_, GL_ARRAY_BUFFER, vertices_, GL_STREAM_DRAW);
+    std::optional<int> kind_in_use;
     for (const Batch& batch : batches_) {
+        if (kind_in_use != batch.kind) {
+            const GlProgram& program = ProgramFor(batch.kind);
+            program.Use();
+            program.Set("screen", Vec2(screen));
+            kind_in_use = batch.kind;
+        }
         glBindTexture(GL_TEXTURE_2D, batch.texture);
         glDrawArrays(GL_TRIANGLES, batch.first, batch.count);
     }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "desktop/render/atlas.h"
@@ -20,13 +22,14 @@ private:
     struct Vertex {
         glm::vec4 place;  ///< On the screen, and from the centre of the quad.
         glm::vec4 color;
-        glm::vec4 source;  ///< A box's half size or the texture coordinates, and which kind of paint it is.
+        glm::vec4 source;  ///< A box's half size or the texture coordinates.
         glm::vec4 measures;
         glm::vec4 border_color;
     };
-    /// Vertices in a row that use one texture.
+    /// Vertices in a row that use one texture and one kind of paint.
     struct Batch {
         GLuint texture = 0;
+        int kind = 0;
         GLint first = 0;
         GLsizei count = 0;
     };
@@ -39,10 +42,12 @@ private:
     GLuint TextureOf(const Sprite::Photo& photo);
     void Add(const Quad& quad, const Patch& patch);
     void Submit(glm::ivec2 screen);
+    /// Made when first needed.
+    const GlProgram& ProgramFor(int kind);
 
     Atlas atlas_;
     std::map<Sprite::Photo, GlTexture> photos_;
-    GlProgram program_;
+    std::array<std::optional<GlProgram>, 4> programs_;
     GlVertexArray layout_;
     GlBuffer buffer_;
     std::vector<Vertex> vertices_;

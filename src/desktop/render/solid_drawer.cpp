@@ -1,6 +1,7 @@
 #include "desktop/render/solid_drawer.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <glm/matrix.hpp>
 #include <optional>
@@ -9,6 +10,7 @@
 
 #include "desktop/render/lighting.h"
 #include "engine/graphics/mesh.h"
+#include "engine/graphics/view.h"
 
 namespace holdout {
 namespace {
@@ -29,11 +31,15 @@ static_assert(Shaders::kMostLamps < 32, "a lamp is one bit of a copy's lamps");
 
 uint32_t AllLamps(std::span<const Vec4> numbers) { return (1U << (numbers.size() / kNumbersPerLamp)) - 1; }
 
-/// A ball around the vertices.
-Vec4 BoundsOf(const std::vector<MeshVertex>& vertices) {
+Extent BoxOf(const std::vector<MeshVertex>& vertices) {
     Extent extent;
     for (const MeshVertex& vertex : vertices) extent.Include(vertex.position);
-    const Vec3 middle = extent.Center();
+    return extent;
+}
+
+/// A ball around the vertices.
+Vec4 BoundsOf(const std::vector<MeshVertex>& vertices) {
+    const Vec3 middle = BoxOf(vertices).Center();
     float radius = 0;
     for (const MeshVertex& vertex : vertices) radius = std::max(radius, glm::distance(vertex.position, middle));
     return {middle, radius};
@@ -50,6 +56,19 @@ uint32_t LampsReaching(std::span<const Vec4> numbers, Vec3 middle, float radius)
     return reaching;
 }
 
+/// Whether the box, placed by the pose, lies wholly outside one of the planes, with a margin for rounding.
+bool Outside(const std::array<Vec4, 6>& frustum, const Extent& box, const Mat4& pose) {
+    const Vec3 middle(pose * Vec4(box.Center(), 1));
+    const Vec3 half = box.Size() / 2.0F;
+    return std::ranges::any_of(frustum, [&](const Vec4& plane) {
+        const Vec3 normal(plane);
+        const float reach = half.x * std::abs(glm::dot(normal, Vec3(pose[0]))) +
+                            half.y * std::abs(glm::dot(normal, Vec3(pose[1]))) +
+                            half.z * std::abs(glm::dot(normal, Vec3(pose[2])));
+        return glm::dot(plane, Vec4(middle, 1)) < -reach - (0.01F * reach + 0.01F);
+    });
+}
+
 }  // namespace
 
 SolidDrawer::Solids SolidDrawer::Select(const Stage& stage, bool (*wanted)(const Stage::Solid&)) {
@@ -61,18 +80,26 @@ SolidDrawer::Solids SolidDrawer::Select(const Stage& stage, bool (*wanted)(const
     return solids;
 }
 
-void SolidDrawer::Draw(const Solids& solids, const Lamps* lamps, Order order) {
+void SolidDrawer::Draw(const Solids& solids, const Lamps* lamps, Order order, const Mat4* view) {
     if (solids.empty()) return;
     UploadNew(solids);
     copies_.clear();
+    const std::optional<std::array<Vec4, 6>> frustum = view ? std::optional(FrustumOf(*view)) : std::nullopt;
     for (const Stage::Solid* solid : solids) {
+        if (lamps == nullptr && !frustum) {
+            copies_.push_back({solid, 0});
+            continue;
+        }
+        const Uploaded& mesh = MeshOf(*solid);
+        if (frustum && Outside(*frustum, mesh.box, solid->pose)) continue;
         Copy& copy = copies_.emplace_back(Copy{solid, 0});
         if (lamps == nullptr) continue;
-        const Vec4 bounds = MeshOf(*solid).bounds;
+        const Vec4 bounds = mesh.bounds;
         const glm::mat3 turn(solid->pose);
         const float scale = std::max({glm::length(turn[0]), glm::length(turn[1]), glm::length(turn[2])});
         copy.lamps = LampsReaching(lamps->numbers, Vec3(solid->pose * Vec4(Vec3(bounds), 1)), bounds.w * scale);
     }
+    if (copies_.empty()) return;
     if (order == Order::Free) {
         std::ranges::stable_sort(copies_, [](const Copy& a, const Copy& b) {
             return a.solid->piece != b.solid->piece ? a.solid->piece < b.solid->piece : a.lamps < b.lamps;
@@ -154,6 +181,7 @@ const SolidDrawer::Uploaded& SolidDrawer::Keep(const Stage::Solid& solid, const 
     uploaded.model = solid.model->weak_from_this();
     uploaded.index_count = static_cast<GLsizei>(mesh.indices.size());
     uploaded.bounds = BoundsOf(mesh.vertices);
+    uploaded.box = BoxOf(mesh.vertices);
     glBindVertexArray(uploaded.layout.Name());
     Upload(uploaded.indices, GL_ELEMENT_ARRAY_BUFFER, mesh.indices, GL_STATIC_DRAW);
     Upload(uploaded.vertices, GL_ARRAY_BUFFER, mesh.vertices, GL_STATIC_DRAW);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "desktop/render/gl.h"
+#include "engine/graphics/extent.h"
 #include "engine/graphics/stage.h"
 
 namespace holdout {
@@ -29,7 +30,9 @@ public:
     /// The order of the copies of a piece: kept, for what blends; or free, for what hides what is behind it.
     enum class Order { Kept, Free };
 
-    void Draw(const Solids& solids, const Lamps* lamps = nullptr, Order order = Order::Kept);
+    /// With a `view`, the copies that lie wholly outside what it shows are left out.
+    void Draw(const Solids& solids, const Lamps* lamps = nullptr, Order order = Order::Kept,
+              const Mat4* view = nullptr);
     /// Frees the meshes of models that are gone. Call it before each picture, since a new piece may reuse an address.
     void Sweep();
 
@@ -41,6 +44,7 @@ private:
         GlBuffer indices;
         GLsizei index_count = 0;
         Vec4 bounds{0};  ///< A ball around the vertices, in the piece's own space.
+        Extent box;      ///< And a box.
     };
 
     /// A copy to draw, and the lamps that reach it, one bit each.

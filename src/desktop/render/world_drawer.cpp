@@ -86,8 +86,9 @@ void WorldDrawer::DrawSky(const Lighting& lighting) {
 
 void WorldDrawer::DrawOpaque(const Stage& stage, const Lighting& lighting) {
     const SolidDrawer::Lamps lamps{lighting.Use(shaders_, Shader::Model), lighting.lamps};
+    const Mat4 view = lighting.view.Projection();
     solids_.Draw(SolidDrawer::Select(stage, [](const Stage::Solid& solid) { return solid.in_view && IsOpaque(solid); }),
-                 &lamps, SolidDrawer::Order::Free);
+                 &lamps, SolidDrawer::Order::Free, &view);
 }
 
 void WorldDrawer::DrawSeeThrough(const Stage& stage, const Lighting& lighting) {

@@ -1,6 +1,5 @@
 #include "engine/graphics/stage.h"
 
-#include <glm/matrix.hpp>
 #include <utility>
 
 #include "engine/graphics/drawable.h"
@@ -12,15 +11,6 @@ namespace {
 
 float ScaleOf(const Mat4& pose) {
     return std::sqrt(std::max({LengthSquared(pose[0]), LengthSquared(pose[1]), LengthSquared(pose[2])}));
-}
-
-/// The six planes around what a projection shows, looking inward.
-std::array<Vec4, 6> FrustumOf(const Mat4& projection) {
-    const Mat4 rows = glm::transpose(projection);
-    std::array<Vec4, 6> planes{rows[3] + rows[0], rows[3] - rows[0], rows[3] + rows[1],
-                               rows[3] - rows[1], rows[3] + rows[2], rows[3] - rows[2]};
-    for (Vec4& plane : planes) plane /= glm::length(Vec3(plane));
-    return planes;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/ext/matrix_transform.hpp>
+#include <glm/matrix.hpp>
 
 namespace holdout {
 
@@ -22,6 +23,14 @@ Ray View::RayThrough(Vec2 pixel) const {
 Mat4 View::Projection() const {
     return glm::perspectiveLH_NO(field_of_view * kDegToRad, screen.x / screen.y, near_distance, far_distance) *
            glm::lookAtLH(eye, eye + rotation * kForward, rotation * kUp);
+}
+
+std::array<Vec4, 6> FrustumOf(const Mat4& projection) {
+    const Mat4 rows = glm::transpose(projection);
+    std::array<Vec4, 6> planes{rows[3] + rows[0], rows[3] - rows[0], rows[3] + rows[1],
+                               rows[3] - rows[1], rows[3] + rows[2], rows[3] - rows[2]};
+    for (Vec4& plane : planes) plane /= glm::length(Vec3(plane));
+    return planes;
 }
 
 }  // namespace holdout

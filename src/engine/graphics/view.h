@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <glm/mat4x4.hpp>
 
 #include "engine/core/math.h"
@@ -25,5 +26,8 @@ struct View {
     Ray RayThrough(Vec2 pixel) const;
     Mat4 Projection() const;
 };
+
+/// The six planes around what a projection shows, looking inward, each with a normal of length one.
+std::array<Vec4, 6> FrustumOf(const Mat4& projection);
 
 }  // namespace holdout
