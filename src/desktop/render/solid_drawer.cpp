@@ -49,7 +49,7 @@ Vec4 BoundsOf(const std::vector<MeshVertex>& vertices) {
 uint32_t LampsReaching(std::span<const Vec4> numbers, Vec3 middle, float radius) {
     uint32_t reaching = 0;
     for (size_t lamp = 0; lamp * kNumbersPerLamp < numbers.size(); ++lamp) {
-        const Vec4 place = numbers[lamp * kNumbersPerLamp];
+        const Vec4& place = numbers[lamp * kNumbersPerLamp];
         const float margin = 0.01F * (place.w + radius) + 0.01F;
         if (place.w <= 0 || glm::distance(Vec3(place), middle) - radius < place.w + margin) reaching |= 1U << lamp;
     }
