@@ -50,14 +50,17 @@ public:
             return *this;
         }
         void operator++(int) { ++*this; }
-        bool operator==(std::default_sentinel_t) const { return at_ >= std::min(end_, entries_->size()); }
+        bool operator==(std::default_sentinel_t) const { return at_ >= end_; }
 
     private:
         bool Counts(const Object* object) const {
             return object != nullptr && (object->IsActive() || (hidden_ == Hidden::Include && !object->IsDestroyed()));
         }
+        // Only the end of a frame shortens an index; the end is brought in here, before every step onto an entry,
+        // so that a loop which outlives that still stops within it.
         void SkipAbsent() {
-            while (*this != std::default_sentinel && !Counts((*entries_)[at_].object)) ++at_;
+            end_ = std::min(end_, entries_->size());
+            while (at_ < end_ && !Counts((*entries_)[at_].object)) ++at_;
         }
 
         const std::vector<Index::Entry>* entries_ = nullptr;

@@ -64,9 +64,16 @@ Targets<T> Within(World& world, const Area& area, Filter passes = {}) {
 template <class T, class Filter = AnyTarget>
 T* NearestOf(Found<T> candidates, const Area& area, Filter passes = {}) {
     T* nearest = nullptr;
+    float nearest_distance = 0;
     for (T& each : candidates) {
-        if (!std::invoke(passes, each) || !area.Holds(each.Position())) continue;
-        if (!nearest || area.DistanceTo(each.Position()) < area.DistanceTo(nearest->Position())) nearest = &each;
+        if (!std::invoke(passes, each)) continue;
+        const Vec3 position = each.Position();
+        if (!area.Holds(position)) continue;
+        const float distance = area.DistanceTo(position);
+        if (!nearest || distance < nearest_distance) {
+            nearest = &each;
+            nearest_distance = distance;
+        }
     }
     return nearest;
 }
