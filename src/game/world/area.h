@@ -60,9 +60,10 @@ Targets<T> Within(World& world, const Area& area, Filter passes = {}) {
     return found;
 }
 
-/// The nearest candidate in the area that passes the filter, the oldest when several are as near; or null.
-template <class T, class Filter = AnyTarget>
-T* NearestOf(Found<T> candidates, const Area& area, Filter passes = {}) {
+/// The nearest candidate in the area that passes the filter, the first when several are as near; or null.
+/// The candidates are any list of `T&`.
+template <class T, class Candidates, class Filter = AnyTarget>
+T* NearestAmong(const Candidates& candidates, const Area& area, Filter passes = {}) {
     T* nearest = nullptr;
     float nearest_distance = 0;
     for (T& each : candidates) {
@@ -76,6 +77,12 @@ T* NearestOf(Found<T> candidates, const Area& area, Filter passes = {}) {
         }
     }
     return nearest;
+}
+
+/// The same among those of a search, the oldest when several are as near.
+template <class T, class Filter = AnyTarget>
+T* NearestOf(Found<T> candidates, const Area& area, Filter passes = {}) {
+    return NearestAmong<T>(candidates, area, passes);
 }
 
 /// The same among all the `T` there are.
