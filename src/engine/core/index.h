@@ -22,9 +22,12 @@ public:
     void Blank(uint64_t id);
     void Sweep();
     const std::vector<Entry>& Entries() const { return entries_; }
+    /// Moves on whenever an entry comes or a blank is swept away; not when one is blanked.
+    uint64_t Version() const { return version_; }
 
 private:
     std::vector<Entry> entries_;
+    uint64_t version_ = 0;
     bool has_blanks_ = false;
 };
 
@@ -50,14 +53,17 @@ public:
             return *this;
         }
         void operator++(int) { ++*this; }
-        bool operator==(std::default_sentinel_t) const { return at_ >= std::min(end_, entries_->size()); }
+        bool operator==(std::default_sentinel_t) const { return at_ >= end_; }
 
     private:
         bool Counts(const Object* object) const {
             return object != nullptr && (object->IsActive() || (hidden_ == Hidden::Include && !object->IsDestroyed()));
         }
+        // Only the end of a frame shortens an index; the end is brought in here, before every step onto an entry,
+        // so that a loop which outlives that still stops within it.
         void SkipAbsent() {
-            while (*this != std::default_sentinel && !Counts((*entries_)[at_].object)) ++at_;
+            end_ = std::min(end_, entries_->size());
+            while (at_ < end_ && !Counts((*entries_)[at_].object)) ++at_;
         }
 
         const std::vector<Index::Entry>* entries_ = nullptr;
@@ -70,6 +76,9 @@ public:
 
     Iterator begin() const { return {*index_, hidden_}; }
     static std::default_sentinel_t end() { return {}; }
+
+    /// The same while nothing has come and nothing destroyed has been let go, so that what a loop found may be kept.
+    uint64_t Version() const { return index_->Version(); }
 
     bool IsEmpty() const { return begin() == end(); }
     int Count() const { return static_cast<int>(std::ranges::distance(begin(), end())); }

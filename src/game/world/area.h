@@ -60,15 +60,29 @@ Targets<T> Within(World& world, const Area& area, Filter passes = {}) {
     return found;
 }
 
-/// The nearest candidate in the area that passes the filter, the oldest when several are as near; or null.
-template <class T, class Filter = AnyTarget>
-T* NearestOf(Found<T> candidates, const Area& area, Filter passes = {}) {
+/// The nearest candidate in the area that passes the filter, the first when several are as near; or null.
+/// The candidates are any list of `T&`.
+template <class T, class Candidates, class Filter = AnyTarget>
+T* NearestAmong(const Candidates& candidates, const Area& area, Filter passes = {}) {
     T* nearest = nullptr;
+    float nearest_distance = 0;
     for (T& each : candidates) {
-        if (!std::invoke(passes, each) || !area.Holds(each.Position())) continue;
-        if (!nearest || area.DistanceTo(each.Position()) < area.DistanceTo(nearest->Position())) nearest = &each;
+        if (!std::invoke(passes, each)) continue;
+        const Vec3 position = each.Position();
+        if (!area.Holds(position)) continue;
+        const float distance = area.DistanceTo(position);
+        if (!nearest || distance < nearest_distance) {
+            nearest = &each;
+            nearest_distance = distance;
+        }
     }
     return nearest;
+}
+
+/// The same among those of a search, the oldest when several are as near.
+template <class T, class Filter = AnyTarget>
+T* NearestOf(Found<T> candidates, const Area& area, Filter passes = {}) {
+    return NearestAmong<T>(candidates, area, passes);
 }
 
 /// The same among all the `T` there are.

@@ -60,6 +60,27 @@ TEST(ZombieTargeting, TurnsToABaitInReachAndFromThatToALure) {
     EXPECT_EQ(ChooseTarget(brute), &charge);
 }
 
+TEST(ZombieTargeting, NoticesABaitThatComesHidesOrGoesWithinTheFrame) {
+    Arena game;
+    World& world = game.GetWorld();
+    const ZombiesScr& walker = game.AddStunnedZombie(Dop::Walker, {0, 0, 10});
+    ItemScr& far = game.AddItem({25, 0, 10});
+    far.IsPrimanka = true;
+    ASSERT_EQ(ChooseTarget(walker), &far.Self());
+    Object& near = world.Instantiate(far.Self(), Vec3{10, 0, 10});
+    Object& twin = world.Instantiate(far.Self(), Vec3{-10, 0, 10});
+    EXPECT_EQ(ChooseTarget(walker), &near) << "the older of two as near";
+    near.SetActive(false);
+    EXPECT_EQ(ChooseTarget(walker), &twin);
+    near.SetActive(true);
+    EXPECT_EQ(ChooseTarget(walker), &near);
+    world.Destroy(near);
+    world.Destroy(twin.Require<ItemScr>());
+    EXPECT_EQ(ChooseTarget(walker), &far.Self()) << "the item destroyed, or only what makes it one";
+    game.Step();
+    EXPECT_EQ(ChooseTarget(walker), &far.Self());
+}
+
 TEST(ZombieAi, EveryKindFindsItsWayOutOfADeadEndAndHurtsTheHero) {
     for (int index = 0; index < kDopCount; ++index) {
         const Object* kind = ShippedContent().Table<Catalogue>().DopObjects[index];

@@ -8,7 +8,7 @@ Targets<ZombiesScr> HittableZombies(const Component& source, float radius_square
 }
 
 ZombiesScr* NearestZombieInSight(World& world, const Area& area) {
-    return Nearest<ZombiesScr>(world, area, &ZombiesScr::IsInSight);
+    return Nearest<ZombiesScr>(world, area, [](const ZombiesScr& zombie) { return zombie.IsInSight(); });
 }
 
 Targets<ZombiesScr> BlastZombies(World& world, const Area& area, float damage) {

@@ -39,6 +39,39 @@ bool Draws(const Object& lure, const ZombiesScr& zombie) {
         .Holds(zombie.Position());
 }
 
+/// The baits among the items, hidden ones too, oldest first. A bait is a kind of item: an item does not turn into
+/// one while it stands. So they are gathered once a frame and whenever an item has come or gone, rather than for
+/// every zombie from all the items; an item made a bait by hand counts from the next frame.
+class Baits {
+public:
+    explicit Baits(App& app) : app_(app) {}
+
+    ItemScr* Nearest(const Area& scent) {
+        Gather();
+        const auto counts = [](const ItemScr& bait) {
+            return !bait.IsDestroyed() && bait.Self().IsActive() && bait.IsPrimanka;
+        };
+        return NearestAmong<ItemScr>(baits_, scent, counts);
+    }
+
+private:
+    void Gather() {
+        const Found<ItemScr> items = app_.GetWorld().All<ItemScr>(Hidden::Include);
+        if (frame_ == app_.Frame() && version_ == items.Version()) return;
+        frame_ = app_.Frame();
+        version_ = items.Version();
+        baits_.clear();
+        for (ItemScr& item : items) {
+            if (item.IsPrimanka) baits_.emplace_back(item);
+        }
+    }
+
+    App& app_;
+    int64_t frame_ = -1;
+    uint64_t version_ = 0;
+    Targets<ItemScr> baits_;
+};
+
 template <class Filter = AnyTarget>
 Object* NearestTagged(const ZombiesScr& zombie, std::string_view tag, Filter passes = {}) {
     return NearestOf(zombie.WithTag(tag), Area::Anywhere(zombie.Position()), passes);
@@ -56,7 +89,7 @@ Object* ChooseTarget(const ZombiesScr& zombie) {
     const auto draws = [&](const Object& lure) { return Draws(lure, zombie); };
     if (Object* lure = NearestTagged(zombie, Tag::Primanka, draws)) return lure;
     const Area scent = Area::Below(zombie.Position(), kBaitReachSquared);
-    if (ItemScr* bait = Nearest<ItemScr>(zombie.GetWorld(), scent, &ItemScr::IsPrimanka)) return &bait->Self();
+    if (ItemScr* bait = zombie.Get<Baits>().Nearest(scent)) return &bait->Self();
     return &hero->Self();
 }
 
