@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace holdout {
 namespace {
@@ -79,6 +80,22 @@ btScalar NearestToEdge(const Segment& line, const btVector3& half, const btVecto
     return spread > 0 ? std::clamp((lean * from[along] - line.way.dot(from)) / spread, 0.0F, 1.0F) : 0;
 }
 
+/// Where the segment enters the box and where it leaves it again, for a segment that reaches it.
+std::pair<btScalar, btScalar> StretchInside(const Segment& line, const btVector3& half) {
+    btScalar enter = 0;
+    btScalar leave = 1;
+    for (int axis = 0; axis < 3; ++axis) {
+        if (line.way[axis] == 0) continue;
+        const btScalar one = (-half[axis] - line.start[axis]) / line.way[axis];
+        const btScalar other = (half[axis] - line.start[axis]) / line.way[axis];
+        enter = std::max(enter, std::min(one, other));
+        leave = std::min(leave, std::max(one, other));
+    }
+    // A segment that only grazes the box, within rounding, has no stretch inside: where it comes in will do.
+    enter = std::min(enter, 1.0F);
+    return {enter, std::max(enter, leave)};
+}
+
 /// The least the segment must move, and along which direction, to leave the box that it passes through: the
 /// sides of the box and the directions across both the segment and an edge of the box are all that can give it.
 CapsuleBoxContact LeastWayOut(const Segment& line, const btVector3& half) {
@@ -115,13 +132,14 @@ CapsuleBoxContact LeastWayOut(const Segment& line, const btVector3& half) {
         }
     }
     // The deepest point of the segment: its end, the point that passes the edge, or, where a stretch of it lies
-    // flat on the side, the part of that nearest the box's middle.
+    // flat on the side, the point of the stretch inside the box that is nearest the box's middle.
     btScalar deepest = best_normal.dot(line.start) < best_normal.dot(end) ? 0 : 1;
     if (best_edge >= 0) {
         deepest = NearestToEdge(line, half, best_normal, best_edge);
     } else if (btFabs(best_normal.dot(line.way)) < kLeastCross * line.way.length()) {
         const btScalar length2 = line.way.length2();
-        deepest = length2 > 0 ? std::clamp(-line.start.dot(line.way) / length2, 0.0F, 1.0F) : 0;
+        const auto [enter, leave] = StretchInside(line, half);
+        deepest = length2 > 0 ? std::clamp(-line.start.dot(line.way) / length2, enter, leave) : 0;
     }
     return {best_normal, line.At(deepest) + best_normal * least, -least};
 }

@@ -80,8 +80,15 @@ void ExpectSame(const std::optional<Seen>& general, const std::optional<Seen>& d
 }
 
 TEST_P(CapsuleBox, MeetAsTheGeneralSearchFindsInEitherOrder) {
-    ExpectSame(Collide(general_, capsule_, box_), Collide(direct_, capsule_, box_), GetParam().one_point);
+    const std::optional<Seen> direct = Collide(direct_, capsule_, box_);
+    ExpectSame(Collide(general_, capsule_, box_), direct, GetParam().one_point);
     ExpectSame(Collide(general_, box_, capsule_), Collide(direct_, box_, capsule_), GetParam().one_point);
+    // Whichever of the nearest points it takes, the solver pushes the box there, so it lies on the box.
+    if (!direct) return;
+    const btVector3 on_box = box_.getWorldTransform().invXform(direct->point).absolute();
+    const btVector3 limit = box_shape_.getHalfExtentsWithMargin() + btVector3(0.01F, 0.01F, 0.01F);
+    EXPECT_TRUE(on_box.x() < limit.x() && on_box.y() < limit.y() && on_box.z() < limit.z())
+        << fmt::format("({}, {}, {}) on the box", on_box.x(), on_box.y(), on_box.z());
 }
 
 const btQuaternion kUpright = btQuaternion::getIdentity();
@@ -99,7 +106,13 @@ INSTANTIATE_TEST_SUITE_P(
                     Pose{"LyingAcrossTheTop", {0.5F, 7 + 1.65F, 1}, kLying, kUpright, false},
                     Pose{"DeepInASide", {2.2F, 5, 0.5F}, kUpright, kUpright, false},
                     Pose{"DeepAndTilted", {1.6F, 8, -0.9F}, kTilted},
-                    Pose{"InsideNearAFace", {0.3F, 4.6F, 1.9F}, kUpright, kUpright, false}),
+                    Pose{"InsideNearAFace", {0.3F, 4.6F, 1.9F}, kUpright, kUpright, false},
+                    // Flat on the front, and out through the top long before it passes the box's middle.
+                    Pose{"DeepAlongAFaceAndOutOfTheTop",
+                         {0.117F, 7.525F, 2.4F},
+                         btQuaternion(btVector3(0, 0, 1), 1.25F),
+                         kUpright,
+                         false}),
     [](const testing::TestParamInfo<Pose>& info) { return info.param.name; });
 
 }  // namespace
