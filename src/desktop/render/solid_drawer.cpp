@@ -5,6 +5,7 @@
 #include <atomic>
 #include <glm/matrix.hpp>
 #include <optional>
+#include <system_error>
 #include <thread>
 #include <utility>
 
@@ -160,13 +161,17 @@ void SolidDrawer::UploadNew(const Solids& solids) {
     fresh.erase(std::unique(fresh.begin(), fresh.end(), same), fresh.end());
     std::vector<Mesh> built(fresh.size());
     std::atomic<size_t> next = 0;
+    const auto build = [&] {
+        for (size_t i = next++; i < fresh.size(); i = next++) built[i] = BuildMesh(fresh[i]->piece->primitives);
+    };
     {
         std::vector<std::jthread> threads;
-        for (size_t helper = 0; helper < helpers; ++helper) {
-            threads.emplace_back([&] {
-                for (size_t i = next++; i < fresh.size(); i = next++) built[i] = BuildMesh(fresh[i]->piece->primitives);
-            });
+        // This thread builds too, so that what a thread which could not start would have built is still built.
+        try {
+            for (size_t helper = 1; helper < helpers; ++helper) threads.emplace_back(build);
+        } catch (const std::system_error&) {
         }
+        build();
     }
     for (size_t i = 0; i < fresh.size(); ++i) Keep(*fresh[i], built[i]);
 }
