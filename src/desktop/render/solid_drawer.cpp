@@ -149,6 +149,7 @@ void SolidDrawer::Sweep() {
 void SolidDrawer::UploadNew(const Solids& solids) {
     // A few are quicker made here than handed out.
     constexpr size_t kPiecesPerHelper = 16;
+    // Select puts equal pieces together, so each new piece is met once.
     std::vector<const Stage::Solid*> fresh;
     for (const Model::Piece* last = nullptr; const Stage::Solid* solid : solids) {
         if (solid->piece != std::exchange(last, solid->piece) && !meshes_.contains(solid->piece))
@@ -156,9 +157,6 @@ void SolidDrawer::UploadNew(const Solids& solids) {
     }
     const size_t helpers = std::min<size_t>(std::thread::hardware_concurrency(), fresh.size() / kPiecesPerHelper);
     if (helpers < 2) return;
-    std::ranges::sort(fresh, {}, &Stage::Solid::piece);
-    const auto same = [](const Stage::Solid* a, const Stage::Solid* b) { return a->piece == b->piece; };
-    fresh.erase(std::unique(fresh.begin(), fresh.end(), same), fresh.end());
     std::vector<Mesh> built(fresh.size());
     std::atomic<size_t> next = 0;
     const auto build = [&] {
