@@ -50,6 +50,22 @@ TEST(LevelPicker, AGuestFollowsTheHostEvenFromAShopAndTakesOverWhenItLeaves) {
     EXPECT_EQ(host.Scene(), SceneName::kTitle);
     EXPECT_TRUE(guest.CanTap("NextLevelBt"));
     EXPECT_TRUE(guest.Find("PlayBt").Require<Button>().Interactable);
+    guest.Tap("NextLevelBt");
+    EXPECT_EQ(guest.Get<Match>().CurrentLevel, "Level10") << "the step is from the level shown";
+}
+
+TEST(LevelPicker, OpensOnItsFirstLevelEachTimeAndSaysSo) {
+    Lobby lobby;
+    lobby.Tap("PrevLevelBt");
+    lobby.Tap("BackBt");
+    lobby.Enter();
+    EXPECT_EQ(lobby.Get<Match>().CurrentLevel, "Level1");
+    lobby.Tap("PrevLevelBt");
+    lobby.KillAndRestart();
+    lobby.Enter();
+    EXPECT_EQ(lobby.Get<Match>().CurrentLevel, "Level1");
+    EXPECT_EQ(OptionsOf(lobby).currentLevel, 0);
+    EXPECT_FLOAT_EQ(OptionsOf(lobby).levelKoef, LevelsImgScr::levelRewards[0]);
 }
 
 TEST(RoomOptions, RebuiltRowsReadAndWorkLikeThoseTheyReplace) {
