@@ -50,6 +50,8 @@ TEST(LevelPicker, AGuestFollowsTheHostEvenFromAShopAndTakesOverWhenItLeaves) {
     EXPECT_EQ(host.Scene(), SceneName::kTitle);
     EXPECT_TRUE(guest.CanTap("NextLevelBt"));
     EXPECT_TRUE(guest.Find("PlayBt").Require<Button>().Interactable);
+    guest.Tap("GameModeBt");
+    EXPECT_EQ(OptionsOf(guest).GameMode, GameModeType::ZombiesVsHumans) << "back from the host's choice";
     guest.Tap("NextLevelBt");
     EXPECT_EQ(guest.Get<Match>().CurrentLevel, "Level10") << "the step is from the level shown";
 }
