@@ -2,6 +2,7 @@
 #include "game/net/game_data.h"
 #include "game/net/marvesk_network.h"
 #include "game/state/match.h"
+#include "game/state/texts.h"
 #include "game/state/windows.h"
 #include "game/ui/menus/levels_img_scr.h"
 #include "tests/support/test_room.h"
@@ -79,9 +80,19 @@ TEST(RoomOptions, RebuiltRowsReadAndWorkLikeThoseTheyReplace) {
         return lines;
     };
     const std::vector<std::string> placed = rows();
+    EXPECT_EQ(lobby.TextOf("IsHardCheckBox"), lobby.Get<Texts>().GetText(540) + " 1.5x<sprite=5>");
+    EXPECT_EQ(lobby.TextOf("IsKickEnabledCheckBox"), lobby.Get<Texts>().GetText(539));
     lobby.Call("RoomOptionsWindow", "SettingsWindow", "RebuildCheckboxList");
     lobby.Step();
     EXPECT_EQ(rows(), placed);
+    lobby.Call("RoomOptionsWindow", "SettingsWindow", "ClearCheckboxList");
+    lobby.Call("RoomOptionsWindow", "SettingsWindow", "CreateCheckbox", "IsHard");
+    lobby.Call("RoomOptionsWindow", "SettingsWindow", "CreateCheckbox", "IsNothing");
+    lobby.Step();
+    EXPECT_THAT(rows(), ElementsAre(placed.front(), placed[3]));
+    lobby.Call("RoomOptionsWindow", "SettingsWindow", "GenerateCheckboxes");
+    lobby.Step();
+    EXPECT_EQ(rows().size(), placed.size() + 1);
     lobby.Tap("IsNightCheckBox");
     EXPECT_TRUE(OptionsOf(lobby).IsNight);
     EXPECT_FALSE(OptionsOf(lobby).IsHard);
