@@ -96,6 +96,12 @@ TEST(MatchScreen, TheSpecialAttackCountsDown) {
     EXPECT_TRUE(game.Has("Attack2Bt/Countdown"));
     game.StepSeconds(mender.SpellTime);
     EXPECT_TRUE(button.Interactable);
+
+    ZombiesScr& walker = game.Dummy({0, 0, 40});
+    game.Get<Match>().HeroZombObj = walker.Self();
+    game.Step();
+    EXPECT_FALSE(game.Find("Attack2Bt").Require<Image>().IsEnabled() || game.Has("Attack2Bt/Icon"));
+    EXPECT_TRUE(button.IsEnabled()) << "a blank button that does nothing";
 }
 
 TEST(Labels, AHealerSeesAFriendsHealthOverThatFriend) {
