@@ -7,6 +7,7 @@
 #include "game/ui/hud/canvas_scr.h"
 #include "game/ui/hud/player_mouse_controller.h"
 #include "game/world/labels/health_labels.h"
+#include "game/world/waves/zombie_respawn_system_scr.h"
 #include "tests/support/training_ground.h"
 
 namespace holdout {
@@ -52,6 +53,20 @@ TEST(MatchScreen, TheAimSwitchShowsTheStickAndIsRemembered) {
     EXPECT_GT(game.TimesPlayed("Pistol"), 0);
     game.KillAndRestart();
     EXPECT_FALSE(game.Get<Progress>().IsAutoShoot);
+}
+
+TEST(MatchScreen, ALevelThatBarsAutomaticAimBarsTheAimingButNotTheSwitch) {
+    TrainingGround game({.aims_automatically = true});
+    game.First<ZombieRespawnSystemScr>().IsDisableAutoshoot = true;
+    game.Get<Match>().IsAutoShootBarred = true;  // as the waves, which stand still here, would have it
+    game.Tap("AutoShootBt");
+    EXPECT_FALSE(game.Get<Progress>().IsAutoShoot || game.Has("AutoShootBt/On"));
+    game.Tap("AutoShootBt");
+    EXPECT_TRUE(game.Get<Progress>().IsAutoShoot && game.Has("AutoShootBt/On"));
+    game.Get<Match>().IsDefeat = true;
+    game.Get<Match>().IsAutoShootBarred = false;  // the aiming is free at the end
+    game.Step();
+    EXPECT_TRUE(game.Has("AutoShootBt/Barred")) << "also once the match is over";
 }
 
 TEST(MatchScreen, TheHealthBarBlinksWhenLow) {
