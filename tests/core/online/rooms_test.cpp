@@ -15,6 +15,7 @@ namespace holdout {
 namespace {
 
 using testing::ElementsAre;
+using testing::EndsWith;
 using testing::IsEmpty;
 
 TEST(Connecting, WithoutAServerOrAfterCancellingTheMenuIsUsableAgain) {
@@ -63,6 +64,7 @@ TEST(RoomList, PutsTheFullestRoomFirstAndSurvivesOneThatIsGone) {
     room.Create();
     room.Join(2);
     TestGame& loner = room.LogIn(3);
+    loner.Get<GameData>().GameRoomSettings.GameMode = GameModeType::Survival;
     loner.Tap("CreateBt");
     TestGame& browser = room.LogIn(4);
     browser.Tap("RoomListBt");
@@ -71,6 +73,7 @@ TEST(RoomList, PutsTheFullestRoomFirstAndSurvivesOneThatIsGone) {
     ASSERT_EQ(list.ChildCount(), 2);
     EXPECT_EQ(list.Child(0).Require<ConnectListBtScr>().PlayersCount, 2);
     EXPECT_TRUE(browser.Sees("2/12 🧟") && browser.Sees("x0.9"));
+    EXPECT_THAT(list.Child(1).Child(0).Require<Text>().Value, EndsWith("<color=yellow>1/6"));
     EXPECT_THAT(FindTextFaults(browser.GetApp()), IsEmpty());
 
     room.Kill(loner);

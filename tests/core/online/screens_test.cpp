@@ -36,6 +36,29 @@ TEST(Chatting, EachSideHearsOnlyItsOwn) {
     EXPECT_EQ(room[2].Count<SmileScr>(), 0);
 }
 
+std::string Repeated(std::string_view text, int times) {
+    std::string repeated;
+    for (int time = 0; time < times; ++time) repeated += text;
+    return repeated;
+}
+
+TEST(Chatting, TheFieldTakesNoMoreThanTheLineCanCarryInItsColour) {
+    TestRoom room;
+    room.Play(2);
+    struct Case {
+        Head head;
+        std::string face;
+        int fitting;
+    };
+    for (const auto& [head, face, fitting] : {Case{Head::None, "😀", 24}, Case{Head::Alien, "😎", 19}}) {
+        OwnHero(room[0]).HeadIndex = head;
+        Say(room[0], Repeated(face, 39));
+        room.Run(0.1F);
+        EXPECT_TRUE(room[1].Sees("P1: " + Repeated(face, fitting))) << fitting;
+        EXPECT_FALSE(room[1].Sees(Repeated(face, fitting + 1))) << fitting;
+    }
+}
+
 TEST(Chatting, ANicknameHoldsNoMarkupAndALineOnlyColoursAndSprites) {
     TestRoom room;
     room.Create();
