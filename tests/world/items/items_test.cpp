@@ -132,6 +132,26 @@ TEST(Factories, AreSlowerForAPartyAndRicherForATycoon) {
     EXPECT_EQ(game.Get<Match>().Money[Resource::Wood], 10);
 }
 
+TEST(Factories, CostATycoonACoinMoreForEachStepUpTheChainThatTheirNameTells) {
+    TrainingGround game({.head = Head::Tycoon});
+    struct Case {
+        std::string_view kind;
+        std::string name;
+        int extra_coins;
+    };
+    for (const Case& each : {Case{"WoodFactory", "WoodFactory(Clone)", 1}, Case{"StoneFactory", "StoneFactory", 2},
+                             Case{"AlmazeFactory", "AlmazeFactory", 5}, Case{"StoneFactory", "Quarry", 0},
+                             Case{"TitanFactory", "WoodTitan", 1}}) {
+        Object& factory = game.Spawn(each.kind, {30, 0, 0});
+        factory.SetName(each.name);
+        const int coins = factory.Require<FactoryScr>().ResourcesToNeed[Resource::Coins];
+        game.Step();
+        EXPECT_EQ(factory.Require<FactoryScr>().ResourcesToNeed[Resource::Coins] - coins, each.extra_coins)
+            << each.name;
+        game.GetWorld().Destroy(factory);
+    }
+}
+
 TEST(Stations, RepairTheNearestDamagedItemAndBurnWhatHides) {
     TrainingGround game;
     ItemScr& near = Build(game, "Barricade3", {30, 0, 10});
