@@ -3,7 +3,9 @@
 #include "engine/graphics/mesh_renderer.h"
 #include "game/state/catalogue.h"
 #include "game/world/items/factory_scr.h"
+#include "game/world/items/ghost_item_scr.h"
 #include "game/world/items/item_scr.h"
+#include "game/world/items/placement.h"
 #include "tests/support/training_ground.h"
 
 namespace holdout {
@@ -150,6 +152,20 @@ TEST(Factories, CostATycoonACoinMoreForEachStepUpTheChainThatTheirNameTells) {
             << each.name;
         game.GetWorld().Destroy(factory);
     }
+}
+
+TEST(Ghosts, TintTheRenderersTheyFindAndNeedNoneOnTheFirstModel) {
+    TrainingGround game;
+    Placement::Of(game.GetWorld())->OfferFree(Item::WoodFactory);
+    auto& ghost = game.First<GhostItemScr>();
+    ghost.Model2 = ghost.Model;
+    ghost.Model = ghost.Self();
+    game.Hero().Self().SetPosition({13, 0, 8});
+    game.Step(2);
+    EXPECT_EQ(std::fmod(ghost.Position().x, 5.0F), 0) << "it keeps to the grid";
+    EXPECT_EQ(std::fmod(ghost.Position().z, 5.0F), 0);
+    const Color tint = ghost.Model2->Require<MeshRenderer>().SharedMaterial()->Tint;
+    EXPECT_EQ(tint, ghost.IsCollide ? ghost.RedColor : ghost.GreenColor);
 }
 
 TEST(Stations, RepairTheNearestDamagedItemAndBurnWhatHides) {
