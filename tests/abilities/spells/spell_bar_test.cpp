@@ -156,6 +156,18 @@ TEST(SpellBar, TheGenieMaySpendItselfOnAnEmptySlotThatStillHasItsOpeningCounter)
     EXPECT_LT(refreshed, 35);
 }
 
+TEST(SpellBar, PicksPointsAllRoundTheEdgeOfACircle) {
+    Caster game({Spell::Vest, Spell::None, Spell::None});
+    std::array<int, 4> quarters{};
+    for (int draw = 0; draw < 200; ++draw) {
+        const Vec3 point = game.Bar().RandomPointOnCircleEdge(7);
+        ASSERT_EQ(point.y, 0);
+        ASSERT_NEAR(glm::length(point), 7, 1e-4F);
+        ++quarters.at((point.x > 0 ? 1 : 0) + (point.z > 0 ? 2 : 0));
+    }
+    EXPECT_THAT(quarters, testing::Each(testing::Gt(25)));
+}
+
 TEST(SpellBar, TheFirstTwoReloadsSurviveRejoining) {
     Caster game({Spell::Grenade, Spell::Vest, Spell::Ward});
     game.Bar().Timers = {SpellsScr::kReady, 700, 900, 0};

@@ -136,6 +136,11 @@ void SpellsScr::EndRandomReload() {
     if (!slots.empty()) Timers.at(Get<Random>().Pick(slots)) = 0;
 }
 
+Vec3 SpellsScr::RandomPointOnCircleEdge(float radius) const {
+    const Vec2 inside = Get<Random>().InsideUnitCircle();
+    return Normalized({inside.x, 0, inside.y}) * radius;
+}
+
 // An empty slot keeps the counter that it opened with, since nothing counts it down, so it may be among them.
 std::vector<int> SpellsScr::RefreshableSlots() const {
     std::vector<int> slots;
