@@ -41,7 +41,6 @@ void AnswerFor(Description<GeneralScr>& d) {
 
 void GeneralScr::Describe(Description<GeneralScr>& d) {
     d.Field("testLanguage", &GeneralScr::testLanguage);
-    d.Field("IsZombieTest", &GeneralScr::IsZombieTest);
     d.Field("IsNewMap", &GeneralScr::IsNewMap);
     d.Field("MaxTimer1", &GeneralScr::MaxTimer1);
     d.Method("TriggerCloudSave", &GeneralScr::TriggerCloudSave);
