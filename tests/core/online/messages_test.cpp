@@ -62,6 +62,21 @@ TEST_F(InARoom, TheHostPlacesOnFreeGroundRefundsTheRestAndRemovesOnRequest) {
     EXPECT_EQ(witness().TimesPlayed("BuildingRemoved"), 1);
 }
 
+/// One item a frame for a second: the host's snapshot catches some of them in the middle of their drop.
+TEST_F(InARoom, ACopyMadeInTheMiddleOfADropComesToRestWithTheOriginal) {
+    constexpr int kLongestDrop = 12;
+    std::map<int, int> age;
+    for (int frame = 0; frame < FramesIn(2.1F); ++frame) {
+        if (frame < FramesIn(1)) host().Spawn("Barricade1", {static_cast<float>(frame) - 30, 0, 30});
+        room_.Run(kFrameTime);
+        for (const ItemScr& copy : guest().GetWorld().All<ItemScr>()) {
+            const bool has_landed = ++age[copy.Require<NetObjectID>().ObjectID] > kLongestDrop;
+            EXPECT_TRUE(!has_landed || copy.Position().y == 0);
+        }
+    }
+    EXPECT_EQ(std::ssize(age), FramesIn(1));
+}
+
 TEST_F(InARoom, NobodyButTheHostGivesOrders) {
     host().Spawn("Barricade1", kFreeGround);
     room_.Run(1.1F);
