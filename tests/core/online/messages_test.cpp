@@ -77,6 +77,21 @@ TEST_F(InARoom, ACopyMadeInTheMiddleOfADropComesToRestWithTheOriginal) {
     EXPECT_EQ(std::ssize(age), FramesIn(1));
 }
 
+/// The second request may come while the first building is still dropping from above into its place.
+TEST_F(InARoom, TwoPlayersWhoAskForOnePlaceAtOnceGetOneBuilding) {
+    constexpr int kGaps = 8;
+    const Money price = Money::Of(Resource::Stone, 7);
+    for (int gap = 0; gap < kGaps; ++gap) {
+        const Vec3 place{static_cast<float>(gap) * 15 - 50, 0, 30};
+        guest().Get<Outbox>().SendItemPlace(Item::Barricade1, place, 0, price);
+        room_.Run(kFrameTime * static_cast<float>(gap));
+        witness().Get<Outbox>().SendItemPlace(Item::Barricade1, place, 0, price);
+        room_.Run(0.2F);
+    }
+    EXPECT_EQ(host().Count<ItemScr>(), kGaps);
+    EXPECT_EQ(guest().Get<Match>().Money[Resource::Stone] + witness().Get<Match>().Money[Resource::Stone], 7 * kGaps);
+}
+
 TEST_F(InARoom, NobodyButTheHostGivesOrders) {
     host().Spawn("Barricade1", kFreeGround);
     room_.Run(1.1F);
@@ -99,9 +114,13 @@ TEST_F(InARoom, NobodyButTheHostGivesOrders) {
 
 TEST_F(InARoom, ARemovalOfABuildingWithoutAShopEntryIsStillReported) {
     Forge(host(), RemovalNoticeMessage{.remover = "Bob"});
+    Forge(host(), RemovalNoticeMessage{Item::Sheep, "Cy"});
+    Forge(host(), RemovalNoticeMessage{Item::Barricade1, "Di"});
     Forge(witness(), RemovalNoticeMessage{.remover = "Eve"});
     room_.Run(0.1F);
     EXPECT_TRUE(guest().Sees("Bob removed 'Unknown building'"));
+    EXPECT_TRUE(guest().Sees("Cy removed 'Unknown building'")) << "this shop sells no sheep";
+    EXPECT_TRUE(guest().Sees("Di removed 'Plank fence'"));
     EXPECT_FALSE(guest().Sees("Eve"));
 }
 
