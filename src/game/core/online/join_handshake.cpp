@@ -59,8 +59,10 @@ void JoinHandshake::SendAskRoom(int host) {
 }
 
 void JoinHandshake::Start(Component& controller) {
-    Get<Scenes>().OnLoaded.Subscribe(controller, [this](const std::string& scene, LoadMode) {
-        if (SceneName::IsLevel(scene) && std::exchange(is_zombie_ordered_, false)) BecomeZombieSoon();
+    // The order is for the level that comes with it: whatever else replaces the lobby ends it.
+    Get<Scenes>().OnLoaded.Subscribe(controller, [this](const std::string& scene, LoadMode mode) {
+        if (mode != LoadMode::Single || !std::exchange(is_zombie_ordered_, false)) return;
+        if (SceneName::IsLevel(scene)) BecomeZombieSoon();
     });
 }
 
