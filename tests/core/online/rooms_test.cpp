@@ -1,5 +1,6 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "game/core/online/join_handshake.h"
 #include "game/core/online/room_messages.h"
 #include "game/net/game_data.h"
 #include "game/state/controller.h"
@@ -93,6 +94,21 @@ TEST(Joining, ASurvivalRoomStaysSurvivalAndMakesNobodyAZombie) {
     room.Run(2.5F);
     EXPECT_EQ(late.Get<GameData>().GameRoomSettings.GameMode, GameModeType::Survival);
     EXPECT_TRUE(late.Get<Match>().IsIamHuman);
+}
+
+/// The host names the level and gives the order together, and a slow device may load the level for long.
+TEST(Joining, AnOrderToJoinTheHordeWaitsForTheLevel) {
+    TestRoom room;
+    TestGame& host = room.Create();
+    TestGame& guest = room.Join(2);
+    room.Run(1);
+    host.Get<JoinHandshake>().SendChangeClass(IdOf(guest));
+    room.Run(3);
+    room.StartLevel();
+    EXPECT_TRUE(guest.Get<Match>().IsIamHuman);
+    room.Run(1);
+    EXPECT_FALSE(guest.Get<Match>().IsIamHuman);
+    EXPECT_TRUE(host.Get<Match>().IsIamHuman);
 }
 
 TEST(Joining, AQuestionThatArrivesWhileTheLevelLoadsIsAnswered) {

@@ -1,4 +1,5 @@
 #include "engine/ui/button.h"
+#include "game/core/online/room_messages.h"
 #include "game/state/controller.h"
 #include "game/state/outbox.h"
 #include "game/state/progress.h"
@@ -69,6 +70,17 @@ TEST(Chatting, ANicknameHoldsNoMarkupAndALineOnlyColoursAndSprites) {
     room.Run(0.1F);
     EXPECT_TRUE(room[0].Sees("<br><u>x: a<br><link=\"x\">🧟"));
     EXPECT_TRUE(room[1].Sees("P1: in the lobby"));
+}
+
+TEST(Chatting, ANumberedNoticeMayBeAnyTextOfTheTable) {
+    TestRoom room;
+    room.Create();
+    room.Join(2);
+    Forge(room[1], SystemMessage{TextId{19}, "Bo"});
+    Forge(room[1], SystemMessage{TextId{-7}, "Cy"});
+    room.Run(0.1F);
+    EXPECT_TRUE(room[0].Sees("Wave: Bo"));
+    EXPECT_TRUE(room[0].Sees(": Cy"));
 }
 
 TEST(Chatting, TheHistoryKeepsEightLinesForTwentySeconds) {

@@ -43,6 +43,7 @@ void RoomLifecycle::Start(Component& controller) const {
         Get<JoinHandshake>().AskNewHost();
     });
     Get<Infection>().Start(controller);
+    Get<JoinHandshake>().Start(controller);
 }
 
 void RoomLifecycle::Listen(Component& controller) const {
