@@ -104,12 +104,16 @@ void BulletScr::Hit(ZombiesScr& zombie) {
     if (!IsFire) Remove();
 }
 
+// A fallen hero, or one whose wounds are about to fell it, is not healed: any health would stand it up again.
 float BulletScr::RewardShooter(ZombiesScr& zombie) {
     if (auto* bar = All<ZombHealthBarScr>().First()) bar->ShowHp(zombie.Self(), kHealthBarSeconds);
     HeroScr* hero = LocalHero(*this);
     if (hero == nullptr) return Dmg;
-    if (hero->TimeVampire > 0) hero->Heal(Dmg * (hero->VampireUpgrade >= kMaxSpellLevel ? kBestLifeSteal : kLifeSteal));
-    if (hero->Has(Pet::Bat)) hero->Heal(Dmg * kBatHealing);
+    if (!hero->IsDie && hero->Hp > 0) {
+        if (hero->TimeVampire > 0)
+            hero->Heal(Dmg * (hero->VampireUpgrade >= kMaxSpellLevel ? kBestLifeSteal : kLifeSteal));
+        if (hero->Has(Pet::Bat)) hero->Heal(Dmg * kBatHealing);
+    }
     if (zombie.IsNoEffects || zombie.IsClient) return Dmg;
     if (hero->Wears(Head::Bull)) zombie.Body().Push(Normalized(zombie.Position() - hero->Position()));
     return hero->Has(Pet::Wolf) && zombie.IsDog ? Dmg * kWolfDamageToDogs : Dmg;
