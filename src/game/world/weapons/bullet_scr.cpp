@@ -101,7 +101,7 @@ void BulletScr::Hit(ZombiesScr& zombie) {
         zombie.Hp -= damage;
         Afflict(zombie);
     }
-    if (IsBoom) Blast(damage, true);
+    if (IsBoom && Blast(damage, true)) ShakeForBlast();
     if (!IsFire) Remove();
 }
 
@@ -130,16 +130,24 @@ void BulletScr::Afflict(ZombiesScr& zombie) const {
 }
 
 void BulletScr::HitGround() {
-    if (IsBoom) Blast(Dmg, false);
+    if (IsBoom) {
+        Blast(Dmg, false);
+        ShakeForBlast();
+    }
     if (!IsFire) Remove();
 }
 
-void BulletScr::Blast(float damage, bool reveals) {
+bool BulletScr::Blast(float damage, bool reveals) {
     if (BoomObj != nullptr) Instantiate(BoomObj, Position(), kNoRotation);
-    if (!NotShake) ShakeCamera(*this, kBlastShakeFrames, 1);
-    for (ZombiesScr& zombie : BlastZombies(GetWorld(), Area::UpTo(Position(), BoomDistance), damage)) {
+    const Targets<ZombiesScr> reached = BlastZombies(GetWorld(), Area::UpTo(Position(), BoomDistance), damage);
+    for (ZombiesScr& zombie : reached) {
         if (reveals) zombie.IsVisible = true;
     }
+    return !reached.empty();
+}
+
+void BulletScr::ShakeForBlast() const {
+    if (!NotShake) ShakeCamera(*this, kBlastShakeFrames, 1);
 }
 
 void BulletScr::Remove() {

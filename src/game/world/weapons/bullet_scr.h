@@ -48,7 +48,9 @@ private:
     float ShooterBonus(ZombiesScr& zombie) const;
     void Afflict(ZombiesScr& zombie) const;
     void HitGround();
-    void Blast(float damage, bool reveals);
+    /// Whether it reached any zombie. A blast at a zombie shakes the camera only then, one in the ground always.
+    bool Blast(float damage, bool reveals);
+    void ShakeForBlast() const;
     void Remove();
 };
 
