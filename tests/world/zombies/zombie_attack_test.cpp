@@ -259,6 +259,18 @@ TEST(ZombieShot, IsStoppedByAnItemOrAWallButAcidSplashesPast) {
     EXPECT_EQ(item.Hp, item_health);
 }
 
+TEST(ZombieShot, BurstsOnlyOnWhatItHits) {
+    Arena game;
+    game.AddItem({0, 0, 6});
+    FireAtOrigin(game, "BoneShot");
+    EXPECT_TRUE(game.Has("BoneShards(Clone)"));
+
+    Arena walled;
+    walled.AddWall({0, 0, 14}, 10, 1);
+    FireAtOrigin(walled, "BoneShot");
+    EXPECT_FALSE(walled.Has("BoneShards(Clone)"));
+}
+
 TEST(ZombieShot, OfASprayerFansOut) {
     Arena game;
     Strike(game.AddStunnedZombie(Dop::Sprayer, {0, 0, 50}));
