@@ -128,6 +128,15 @@ TEST(Weapon, EachOneHitsNearAndFarAndIsHeldInBothHands) {
     }
 }
 
+TEST(Weapon, FlashesWithoutLightingItsGlare) {
+    TrainingGround game;
+    const Object& muzzle = game.Arm(Weapon::Pistol).Self().Child(WeaponScr::kMuzzle);
+    HoldTrigger(game);
+    ASSERT_TRUE(game.StepUntil([&] { return muzzle.Child(0).IsActiveSelf(); }));
+    EXPECT_TRUE(muzzle.Child(1).IsActiveSelf());
+    EXPECT_FALSE(muzzle.Child(2).IsActiveSelf());
+}
+
 TEST(Weapon, KicksBackAndReturns) {
     TrainingGround game;
     auto& holder = game.First<HandsWeaponsScr>();
