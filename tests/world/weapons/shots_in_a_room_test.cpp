@@ -52,13 +52,14 @@ TEST_F(GuestsShot, CarriesItsHeadAndPetToTheHostsZombies) {
     EXPECT_FLOAT_EQ(dog.MaxHp - dog.Hp, Damage() * 1.3F * 5);
 }
 
-TEST_F(GuestsShot, PushesWithTheBullsHeadAndBlastsWithTheSpell) {
+TEST_F(GuestsShot, PushesWithTheBullsHeadAndFreezesAndBlastsWithTheSpells) {
     Shooter().HeadIndex = Head::Bull;
-    Shooter().TimeExplodeBuls = FramesIn(60);
+    Shooter().TimeExplodeBuls = Shooter().TimeIceShoot = FramesIn(60);
     ZombiesScr& walker = Target("ZombieWalker", {0, 0, 30});
     const ZombiesScr& beside = Target("ZombieWalker", {6, 0, 30});
     FireAt(walker);
     EXPECT_GT(walker.Require<Rigidbody>().Velocity().z, 1);
+    EXPECT_GT(walker.TimeFreeze, 0);
     EXPECT_GT(beside.MaxHp - beside.Hp, 0);
 }
 

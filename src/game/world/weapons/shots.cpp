@@ -51,7 +51,8 @@ bool IsLucky(const HeroScr& hero, Head head) {
 void AddBuffs(BulletScr& bullet, const HeroScr& hero, const Strength& strength) {
     if (hero.Wears(Head::Cowboy)) bullet.Dmg *= kCowboyDamage;
     if (hero.TimeIceShoot > 0) {
-        bullet.IceLevel = hero.IceUpgrade;
+        // A replica's spell levels do not travel: only that the spell runs, so at least at its first level.
+        bullet.IceLevel = std::max(hero.IceUpgrade, 1);
         bullet.Tint(kFrostTint);
     }
     if (IsLucky(hero, Head::IceCube)) bullet.IceLevel = strength.ice_cube_level;
