@@ -54,6 +54,20 @@ TEST(RewardedAd, AFailedLoadIsTriedAgainEveryFiveSecondsAndOnlyThenOffered) {
     EXPECT_EQ(ads.loads, 4) << "the next ad is asked for at once";
 }
 
+TEST(RewardedAd, InTheLobbyItsChimeWaitsForTheOneStillPlaying) {
+    ReluctantAds ads;
+    ads.loads = 2;
+    TestGame game;
+    game.GetApp().Provide<RewardedAds>(ads);
+    game.Load("Main2Menu");
+    game.StepSeconds(4);
+    game.Call("GeneralObj", "GeneralScr", "PlaySound", "1");
+    game.Tap("AdsBt");
+    game.Step(3);
+    EXPECT_EQ(game.Get<Progress>().Almazes, 10050);
+    EXPECT_EQ(game.TimesPlayed("Reward"), 1);
+}
+
 constexpr auto kHouseAds = R"({"ads":[
     {"type":"text","text":"For all"}, {"type":"text","text":"For Russia","languages":["RU"]},
     {"type":"text","text":"For Germany","languages":["ru","German"]}, {"type":"Text","text":"For nobody"}, 7,

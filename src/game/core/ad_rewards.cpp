@@ -51,7 +51,8 @@ void AdRewards::Update() {
 void AdRewards::Pay(const Offer& offer) {
     Get<Progress>().AddAlmazes(offer.gems);
     Get<Controller>().TriggerCloudSave();
-    Get<Sounds>().PlaySound2(Sound::Reward, Overlap::Allowed);
+    // The lobby's chime waits for the one before it to end.
+    Get<Sounds>().PlaySound2(Sound::Reward, Get<Match>().InLevel() ? Overlap::Allowed : Overlap::Never);
     if (const Object* counter = Find("AlmazesBt")) Get<Effects>().ShowOnCanvas(Effect::Gems, *counter);
     if (!offer.doubles_this_match) return;
     is_match_doubled_ = true;
