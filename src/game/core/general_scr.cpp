@@ -66,6 +66,7 @@ void GeneralScr::Awake() {
 
 void GeneralScr::Start() {
     Get<AdRewards>().AwaitConsent();
+    Get<AdRewards>().BeginSession();
     Get<StartUp>().Run();
     Get<RoomLifecycle>().Start(*this);
     Get<Scenes>().OnLoaded.Subscribe(
