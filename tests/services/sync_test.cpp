@@ -184,6 +184,10 @@ TEST_F(Sync, ACopyThatCouldNotBeReadIsNotOverwritten) {
         game->StepSeconds(40);
         EXPECT_EQ(Gems(), 9);
     }
+    platform.open_answer = RefuseAtOnce("offline");
+    StartOnPlatform(100, Payload(9, 5000));
+    EXPECT_TRUE(game->Logged("Error opening file for loading: offline"));
+    EXPECT_EQ(Gems(), 5);
 }
 
 TEST_F(Sync, BehindAnAccountTheCopyIsLeftAloneWhileItHasPlayedLonger) {

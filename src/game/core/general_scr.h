@@ -38,6 +38,8 @@ private:
     void Update() override;
 
     void CountPlayTime();
+    /// Lets go of assets that no scene uses any more.
+    void ClearResources() const;
 };
 
 }  // namespace holdout
