@@ -1,6 +1,7 @@
 #include "tests/support/process.h"
 
 #include <fcntl.h>
+#include <grp.h>
 #include <poll.h>
 #include <sys/prctl.h>
 #include <sys/socket.h>
@@ -44,11 +45,13 @@ std::vector<std::string> EnvironmentWith(const std::vector<std::string>& changes
 }
 
 /// Runs in the child, where nothing may allocate.
-[[noreturn]] void Become(char* const* arguments, char* const* variables, int channel, const char* errors) {
+[[noreturn]] void Become(char* const* arguments, char* const* variables, int channel, const char* errors,
+                         Process::User user) {
     prctl(PR_SET_PDEATHSIG, SIGKILL);
     dup2(channel, STDIN_FILENO);
     dup2(channel, STDOUT_FILENO);
     dup2(open(errors, O_WRONLY | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR), STDERR_FILENO);
+    if (user == Process::User::Another && !BecomeAnotherUser()) _exit(kCannotRun);
     execvpe(arguments[0], arguments, variables);
     _exit(kCannotRun);
 }
@@ -68,7 +71,15 @@ bool Eventually(const std::function<bool()>& condition) {
     return true;
 }
 
-Process::Process(std::vector<std::string> command, const std::vector<std::string>& environment) : name_(command.at(0)) {
+bool BecomeAnotherUser() {
+    constexpr uid_t kNobody = 65534;
+    if (geteuid() != 0) return true;
+    return setgroups(0, nullptr) == 0 && setresgid(kNobody, kNobody, kNobody) == 0 &&
+           setresuid(kNobody, kNobody, kNobody) == 0;
+}
+
+Process::Process(std::vector<std::string> command, const std::vector<std::string>& environment, User user)
+    : name_(command.at(0)) {
     std::vector<std::string> variables = EnvironmentWith(environment);
     const std::vector<char*> argument_pointers = Pointers(command);
     const std::vector<char*> variable_pointers = Pointers(variables);
@@ -76,7 +87,7 @@ Process::Process(std::vector<std::string> command, const std::vector<std::string
     std::array<int, 2> ends{};
     if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends.data()) != 0) Fail("cannot connect to " + name_);
     id_ = fork();
-    if (id_ == 0) Become(argument_pointers.data(), variable_pointers.data(), ends[1], errors.c_str());
+    if (id_ == 0) Become(argument_pointers.data(), variable_pointers.data(), ends[1], errors.c_str(), user);
     channel_ = ends[0];
     close(ends[1]);
     if (id_ < 0) Fail("cannot start " + name_);
