@@ -13,9 +13,10 @@ using testing::HasSubstr;
 class ProgramsTest : public testing::Test {
 protected:
     Process Start(const std::string& program, std::vector<std::string> words = {},
-                  Process::User user = Process::User::Same) {
+                  Process::Privileges privileges = Process::Privileges::Kept) {
         words.insert(words.begin(), {BuiltProgram(program), "--data-dir", folder.Path()});
-        return Process(words, {"DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR", "SDL_VIDEODRIVER", "LC_ALL=C"}, user);
+        return Process(words, {"DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR", "SDL_VIDEODRIVER", "LC_ALL=C"},
+                       privileges);
     }
 
     TemporaryFolder folder;
@@ -82,7 +83,7 @@ TEST_F(ProgramsTest, SavesThatCannotBeWrittenAreLoadedAndThePlayerIsTold) {
     constexpr auto kSearch = fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec;
     permit(kRead | kSearch, kRead);
 
-    Process playtest = Start("holdout-playtest", {}, Process::User::Another);
+    Process playtest = Start("holdout-playtest", {}, Process::Privileges::Dropped);
     EXPECT_EQ(playtest.Ask("\npref RunCounts"), R"({"ok":true,"value":3})");
     EXPECT_THAT(playtest.Ask("ui"), HasSubstr("cannot be saved"));
     playtest.Finish();

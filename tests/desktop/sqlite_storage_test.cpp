@@ -48,14 +48,14 @@ void ExecuteIn(const std::string& path, const char* sql) {
     sqlite3_close(database);
 }
 
-/// What `run` answers in a child process that cannot write what the test can.
-std::string AnsweredByAnotherUser(const std::function<std::string()>& run) {
+/// What `run` answers in a child process that may not write what the permissions of files forbid.
+std::string AnsweredWithoutPrivileges(const std::function<std::string()>& run) {
     std::array<int, 2> ends{};
     if (pipe(ends.data()) != 0) return "no pipe";
     const pid_t child = fork();
     if (child == 0) {
         close(ends[0]);
-        const std::string answer = BecomeAnotherUser() ? run() : "cannot become another user";
+        const std::string answer = DropPrivileges() ? run() : "cannot drop privileges";
         const bool written = write(ends[1], answer.data(), answer.size()) == std::ssize(answer);
         _exit(written ? 0 : 1);
     }
@@ -164,20 +164,13 @@ TEST_F(SqliteStorageTest, AStoreThatCannotBeWrittenIsReadAndNothingIsSaved) {
              for (const char* file : {"", "-wal", "-shm"}) fs::permissions(path + file, read_only);
              fs::permissions(folder.Path(), searchable);
          }},
-        {"a file that cannot be written",
-         [&] {
-             stored_read_only();
-             // The folder is the other user's, and only the file is not.
-             if (geteuid() == 0) {
-                 ASSERT_EQ(chown(folder.Path().c_str(), 65534, 65534), 0);
-             }
-         }},
+        {"a file that cannot be written in a folder that can", stored_read_only},
     };
     for (const auto& [what, make_unwritable] : cases) {
         Store(NumberedSave(2));
         make_unwritable();
         const std::string bytes = folder.Read("saves.db");
-        const std::string answer = AnsweredByAnotherUser([&] {
+        const std::string answer = AnsweredWithoutPrivileges([&] {
             SqliteStorage storage(path, log);
             const bool is_read = storage.Load() == table;
             return fmt::format("read {}, can save {}, saved {}, damaged {}, logged \"{}\"", is_read, storage.CanSave(),
@@ -187,9 +180,6 @@ TEST_F(SqliteStorageTest, AStoreThatCannotBeWrittenIsReadAndNothingIsSaved) {
         EXPECT_THAT(answer, HasSubstr("It is read, but nothing will be saved")) << what;
         EXPECT_TRUE(folder.Read("saves.db") == bytes) << what;
         fs::permissions(folder.Path(), fs::perms::owner_all);
-        if (geteuid() == 0) {
-            ASSERT_EQ(chown(folder.Path().c_str(), 0, 0), 0);
-        }
         for (const auto& file : fs::directory_iterator(folder.Path())) {
             EXPECT_EQ(file.path().filename().string().find("damaged"), std::string::npos) << what;
             fs::permissions(file.path(), fs::perms::owner_read | fs::perms::owner_write);
