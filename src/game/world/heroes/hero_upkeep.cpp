@@ -1,7 +1,6 @@
 #include "game/world/heroes/hero_upkeep.h"
 
 #include "game/net/game_data.h"
-#include "game/state/catalogue.h"
 #include "game/state/effects.h"
 #include "game/state/match.h"
 #include "game/state/outbox.h"
@@ -34,18 +33,11 @@ void HealAtStation(HeroScr& hero) {
     hero.Get<Sounds>().PlaySound2(Sound::SmallHeal, Overlap::Never);
 }
 
-/// Turned as a station's healing is, with which it is drawn.
-void ShowRefill(const HeroScr& hero) {
-    Object* refill = hero.Get<Effects>().ShowAbove(Effect::AmmoRefill, hero.Self(), kStationEffectHeight);
-    const Object* heal = hero.Get<Catalogue>().Particles[Effect::StationHeal];
-    if (refill != nullptr && heal != nullptr) refill->SetRotation(heal->Rotation());
-}
-
 void RefillAtStation(HeroScr& hero) {
     WeaponScr* weapon = hero.CurrentWeapon();
     if (weapon == nullptr || weapon->IsInfinitely) return;
     if (!hero.IsClient && weapon->Ammo >= weapon->MaxAmmo) return;
-    ShowRefill(hero);
+    hero.Get<Effects>().ShowRefillAbove(hero.Self(), kStationEffectHeight);
     if (hero.IsClient) return;
     weapon->Ammo = std::min(weapon->Ammo + std::max(1, weapon->MaxAmmo / kRefillsToFillReserve), weapon->MaxAmmo);
     hero.Get<Sounds>().PlaySound2(Sound::AmmoRefill, Overlap::Never);
