@@ -117,6 +117,10 @@ TEST(MatchScreen, TheSpecialAttackCountsDown) {
     game.Step();
     EXPECT_FALSE(game.Find("Attack2Bt").Require<Image>().IsEnabled() || game.Has("Attack2Bt/Icon"));
     EXPECT_TRUE(button.IsEnabled()) << "a blank button that does nothing";
+    EXPECT_FALSE(button.ShowKey) << "and names no key";
+    game.Get<Match>().HeroZombObj = mender.Self();
+    game.Step();
+    EXPECT_TRUE(button.ShowKey);
 }
 
 TEST(Labels, AHealerSeesAFriendsHealthOverThatFriend) {

@@ -18,6 +18,8 @@ void ZombAttack2Scr::Update() {
     ImageObj->SetActive(has_attack);
     TimerTxObj->SetActive(is_reloading);
     Require<Image>().SetEnabled(has_attack);
+    // A blank button names no key either, since pressing it does nothing.
+    Require<Button>().ShowKey = has_attack;
     if (!has_attack) return;
 
     if (is_reloading) TimerTxObj->Require<Text>().Value = FormatNumber(zombie.SpellCurTime, "#");
