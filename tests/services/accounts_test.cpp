@@ -82,6 +82,22 @@ TEST(LoginWindow, SendsNoIncompleteFormAndHidesTheGuestButtonWhenTold) {
         EXPECT_TRUE(web.answered[file].empty());
 }
 
+TEST(LoginWindow, GoesBackToLogInAfterANewAccountUnlessThePlayerHasChosenAFormSince) {
+    for (const bool chooses : {false, true}) {
+        ScriptedWeb web;
+        TestGame game(web.Serving());
+        SignUp(game, web);
+        if (chooses) {
+            game.Tap("BackToLoginButton");
+            game.Tap("SwitchToRegisterButton");
+        }
+        game.StepSeconds(3.5F);
+        // The form stays under the pointer of a player who is about to tap its Back.
+        EXPECT_EQ(game.CanTap("BackToLoginButton"), chooses) << chooses;
+        EXPECT_EQ(game.CanTap("GuestLoginButton"), !chooses) << chooses;
+    }
+}
+
 TEST(LoginWindow, ExplainsANewAccountInTheInfoColourAfterASuccessOrAnError) {
     constexpr Color kInfo{0.8F, 0.8F, 0.8F, 1};
     ScriptedWeb web;

@@ -58,6 +58,7 @@ void AuthPanel::OnForgotPassword() {
 }
 
 void AuthPanel::ShowForm(AuthPanelState state, TextId title, TextId action) {
+    ++forms_shown_;
     currentState = state;
     titleText->Value = Get<Texts>().GetText(title);
     mainActionButtonText->Value = Get<Texts>().GetText(action);
