@@ -31,6 +31,7 @@ Main1Menu:
       children:
         - {name: Switch, base: TextButton, with: {value: Name, click: Toggle Name}, Rect: {Right: 40, Bottom: 40, Size: [200, 80]}}
         - {name: Name, base: Field, active: false, with: {size: 60}, Rect: {Left: 40, Top: 40, Size: [700, 120]}}
+        - {name: Mail, base: Field, with: {size: 60}, Rect: {Left: 40, Top: 200, Size: [700, 120]}}
 )";
 
 /// Copies of the programs, which find the data beside them: the shipped data with another first scene.
@@ -71,14 +72,32 @@ protected:
         return answer.value("value", nlohmann::json());
     }
 
-    void Click(const std::string& path) {
+    /// The words that bring the mouse to the middle of an object.
+    std::vector<std::string> MouseTo(const std::string& path) {
         for (const nlohmann::json& item : AskTwin("ui")) {
             if (item["path"] != path) continue;
             const std::vector<int> box = item["rect"];
-            Xdotool({"mousemove", std::to_string(box[0] + box[2] / 2), std::to_string(box[1] + box[3] / 2), "click",
-                     "1", "mousemove", "0", "0"});
+            return {"mousemove", std::to_string(box[0] + box[2] / 2), std::to_string(box[1] + box[3] / 2)};
         }
+        ADD_FAILURE() << "the twin shows no " << path;
+        return {};
+    }
+
+    void Click(const std::string& path) {
+        std::vector<std::string> words = MouseTo(path);
+        words.insert(words.end(), {"click", "1", "mousemove", "0", "0"});
+        Xdotool(words);
         AskTwin("tap " + path);
+    }
+
+    /// Types into a field in the same breath as the tap that gives it the keyboard.
+    void TapAndType(const std::string& path, const std::vector<std::string>& tap, const std::string& text) {
+        std::vector<std::string> words = MouseTo(path);
+        words.insert(words.end(), tap.begin(), tap.end());
+        words.insert(words.end(), {"type", text});
+        Xdotool(words);
+        AskTwin("tap " + path);
+        AskTwin("type " + text);
     }
 
     /// Whether the window comes to show what its twin draws.
@@ -91,6 +110,10 @@ protected:
 
     bool ScreenShows(const SDL_Surface& shot) const {
         constexpr int kTolerance = 8;
+        // The twin draws into a picture of its own, where an edge that falls just on a pixel's middle may round the
+        // other way. A letter more or less changes hundreds.
+        constexpr int kStrayPixels = 4;
+        int strays = 0;
         // The server's file ends with the screen's pixels, each as blue, green, red and a spare byte.
         const std::string file = folder.Read("Xvfb_screen0");
         const auto* screen =
@@ -102,7 +125,7 @@ protected:
                 const auto differs = [&](int channel) {
                     return std::abs(drawn[channel] - seen[2 - channel]) > kTolerance;
                 };
-                if (differs(0) || differs(1) || differs(2)) return false;
+                if ((differs(0) || differs(1) || differs(2)) && ++strays > kStrayPixels) return false;
             }
         }
         return true;
@@ -135,6 +158,23 @@ TEST_F(WindowTest, ClicksAndTypingWorkAtAnySizeAndTheWindowShowsWhatAShotDraws) 
     Xdotool({"key", "BackSpace", "Return"});
     AskTwin("type Hold 0ut!");
     ASSERT_TRUE(ShowsTheSame());
+
+    game.Signal(SIGTERM);
+    EXPECT_EQ(game.Finish(), 0) << game.Errors();
+}
+
+TEST_F(WindowTest, KeysTypedAtOnceAfterTheTapThatFocusesAFieldAreAllKept) {
+    Process game({folder.PathOf("holdout"), "--data-dir", folder.PathOf("saves")},
+                 {display, "WAYLAND_DISPLAY", "SDL_VIDEODRIVER", "SDL_AUDIODRIVER=none", kIgnoreLeaks});
+    Resize(1000, 750);
+    Click("Canvas/Switch");
+    Click("Canvas/Name");
+    ASSERT_TRUE(ShowsTheSame()) << game.Errors();
+    // A quick click, and a press held as long as a finger holds it, each taking the keyboard from the other field.
+    TapAndType("Canvas/Mail", {"click", "1"}, "Quickfingers");
+    TapAndType("Canvas/Name", {"mousedown", "1", "sleep", "0.08", "mouseup", "1"}, "Quickfingers");
+    Xdotool({"key", "Return", "mousemove", "0", "0"});
+    EXPECT_TRUE(ShowsTheSame());
 
     game.Signal(SIGTERM);
     EXPECT_EQ(game.Finish(), 0) << game.Errors();

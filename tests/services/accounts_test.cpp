@@ -1,3 +1,4 @@
+#include "engine/ui/text.h"
 #include "game/services/auth_manager.h"
 #include "game/state/progress.h"
 #include "tests/services/scripted_web.h"
@@ -6,6 +7,17 @@ namespace holdout {
 namespace {
 
 const std::string& AccountOf(const TestGame& game) { return game.First<AuthManager>().CustomAuthGameID; }
+
+/// Opens the form for a new account and sends it, to a server that takes it.
+void SignUp(TestGame& game, ScriptedWeb& web) {
+    web.replies["register.php"] = ScriptedWeb::Says(R"({"status":"success"})");
+    game.Tap("OnlineBt");
+    game.Tap("SwitchToRegisterButton");
+    Fill(game, "UsernameInput", "ann");
+    Fill(game, "EmailInput", "ann@example.org");
+    Fill(game, "PasswordInput", "secret");
+    ASSERT_TRUE(game.Sees("Account created"));
+}
 
 TEST(SimpleCipher, KeepsItsFormat) {
     const SimpleCipher cipher("key");
@@ -68,6 +80,42 @@ TEST(LoginWindow, SendsNoIncompleteFormAndHidesTheGuestButtonWhenTold) {
     EXPECT_TRUE(game.Sees("Enter a valid email"));
     for (const char* file : {"login.php", "register.php", "request_password_reset.php"})
         EXPECT_TRUE(web.answered[file].empty());
+}
+
+TEST(LoginWindow, GoesBackToLogInAfterANewAccountUnlessThePlayerHasChosenAFormSince) {
+    for (const bool chooses : {false, true}) {
+        ScriptedWeb web;
+        TestGame game(web.Serving());
+        SignUp(game, web);
+        if (chooses) {
+            game.Tap("BackToLoginButton");
+            game.Tap("SwitchToRegisterButton");
+        }
+        game.StepSeconds(3.5F);
+        // The form stays under the pointer of a player who is about to tap its Back.
+        EXPECT_EQ(game.CanTap("BackToLoginButton"), chooses) << chooses;
+        EXPECT_EQ(game.CanTap("GuestLoginButton"), !chooses) << chooses;
+    }
+}
+
+TEST(LoginWindow, ExplainsANewAccountInTheInfoColourAfterASuccessOrAnError) {
+    constexpr Color kInfo{0.8F, 0.8F, 0.8F, 1};
+    ScriptedWeb web;
+    web.replies["login.php"] = ScriptedWeb::Says(R"({"status":"error","message":"Wrong name or password."})");
+    TestGame game(web.Serving());
+    const auto hint_colour = [&] {
+        game.Tap("SwitchToRegisterButton");
+        EXPECT_TRUE(game.Sees("An account keeps"));
+        return game.Find("InfoText").Require<Text>().Color;
+    };
+    SignUp(game, web);
+    game.StepSeconds(3.5F);
+    EXPECT_EQ(hint_colour(), kInfo) << "after a success";
+
+    game.Tap("BackToLoginButton");
+    Fill(game, "PasswordInput", "wrong");
+    ASSERT_TRUE(game.Sees("Wrong name or password"));
+    EXPECT_EQ(hint_colour(), kInfo) << "after an error";
 }
 
 /// A player who has logged in once.

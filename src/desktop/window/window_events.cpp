@@ -101,10 +101,10 @@ void WindowEvents::TakeFinger(const SDL_Event& event) {
     input_.ReportPointer({phase, pointer, glm::vec2(event.tfinger.x, event.tfinger.y) * glm::vec2(window_.Size())});
 }
 
-/// Outside a text field an input method would swallow the keys that steer the hero.
+/// Where no field could take them, an input method would swallow the keys that steer the hero.
 void WindowEvents::FollowTextFocus() {
-    if (input_.HasTextFocus() == (SDL_IsTextInputActive() == SDL_TRUE)) return;
-    if (input_.HasTextFocus()) {
+    if (input_.WantsText() == (SDL_IsTextInputActive() == SDL_TRUE)) return;
+    if (input_.WantsText()) {
         SDL_StartTextInput();
     } else {
         SDL_StopTextInput();

@@ -1,6 +1,7 @@
 #include "engine/device/input.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace holdout {
 namespace {
@@ -69,11 +70,14 @@ void Input::ReportKey(Key key, bool down) {
     if (key == Key::None) return;
     if (down && !held_[Bit(key)]) pressed_.set(Bit(key));
     held_.set(Bit(key), down);
-    if (down && text_focus_) keystrokes_.push_back({.text = {}, .key = key, .control = held_[Bit(Key::Control)]});
+    if (down) Record({.text = {}, .key = key, .control = held_[Bit(Key::Control)]});
 }
 
-void Input::ReportText(std::string_view text) {
-    if (text_focus_) keystrokes_.push_back({.text = std::string(text)});
+void Input::ReportText(std::string_view text) { Record({.text = std::string(text)}); }
+
+void Input::Record(Keystroke stroke) {
+    stroke.pointersBefore = pointer_events_.size();
+    keystrokes_.push_back(std::move(stroke));
 }
 
 void Input::ReleaseAll() {

@@ -29,6 +29,8 @@ struct Keystroke {
     std::string text;
     Key key = Key::None;
     bool control = false;
+    /// How many of the frame's pointer events came first: a tap may give a field the keyboard in the same frame.
+    size_t pointersBefore = 0;
 };
 
 /// What the player did since the last frame. The device reports into it between frames, the game
@@ -51,10 +53,15 @@ public:
     /// -1, 0 or 1, for a pair of keys that stands in for a stick.
     float KeyAxis(Key negative, Key positive) const;
 
-    /// Keys as typing, in order.
+    /// Keys as typing, in order, also while no field has the keyboard: the tap that gives it may be in this frame.
     std::span<const Keystroke> Typed() const { return keystrokes_; }
     void SetTextFocus(bool focused);
     bool HasTextFocus() const { return text_focus_; }
+    /// Whether a field is on show that a tap could give the keyboard.
+    void SetFieldShown(bool shown) { field_shown_ = shown; }
+    /// Whether the device should turn keys into text. Keys typed at once after a tap on a field come before the
+    /// frame that gives it the keyboard, and they are the field's too.
+    bool WantsText() const { return text_focus_ || field_shown_; }
 
     /// A stick's axis, from -1 to 1; 0 when no stick feeds it.
     float Axis(std::string_view name) const;
@@ -79,6 +86,7 @@ private:
     using Axes = std::map<std::string, float, std::less<>>;
 
     bool Track(const PointerEvent& event);
+    void Record(Keystroke stroke);
 
     glm::ivec2 screen_size_{1280, 720};
     std::vector<PointerEvent> pointer_events_;
@@ -91,6 +99,7 @@ private:
     Keys pressed_;
     std::vector<Keystroke> keystrokes_;
     bool text_focus_ = false;
+    bool field_shown_ = false;
 
     Axes stick_axes_;
     Axes held_axes_;

@@ -67,6 +67,7 @@ Object* ControlAround(Object* object) {
 
 Interface::Interface(App& app) : app_(app) {
     app.During(Phase::Interface, [this] { TakeInput(); });
+    app.During(Phase::Presentation, [this] { app_.Get<Input>().SetFieldShown(IsFieldShown()); });
 }
 
 DrawList Interface::NewDrawList() const { return {app_.Get<Font>(), app_.GetContent().Table<Theme>()}; }
@@ -105,11 +106,22 @@ InputField* Interface::FocusedField() const {
     return nullptr;
 }
 
+bool Interface::IsFieldShown() const {
+    return std::ranges::any_of(app_.GetWorld().All<InputField>(),
+                               [](const InputField& field) { return field.IsEnabled() && field.Interactable; });
+}
+
 void Interface::TakeInput() {
     const Input& input = app_.Get<Input>();
-    for (const PointerEvent& event : input.Pointers()) TakePointer(event);
+    // A tap may give a field the keyboard, so the keys around it are taken in the order in which they came.
+    std::span<const Keystroke> typed = input.Typed();
+    const std::span<const PointerEvent> pointers = input.Pointers();
+    for (size_t taken = 0;; ++taken) {
+        for (; !typed.empty() && typed.front().pointersBefore <= taken; typed = typed.subspan(1)) Type(typed.front());
+        if (taken == pointers.size()) break;
+        TakePointer(pointers[taken]);
+    }
     if (input.Wheel() != Vec2(0)) TakeWheel(input.Wheel(), input.PointerPosition());
-    TakeTyping();
     for (int key = 1; key < static_cast<int>(Key::Count); ++key) TakeKey(static_cast<Key>(key));
     for (Stick& stick : app_.GetWorld().All<Stick>()) {
         if (stick.IsEnabled()) stick.Steer();
@@ -181,12 +193,10 @@ void Interface::TakeKey(Key key) {
     Tell(press, &Control::OnPointerClick);
 }
 
-void Interface::TakeTyping() {
-    for (const Keystroke& stroke : app_.Get<Input>().Typed()) {
-        InputField* field = FocusedField();
-        if (field != nullptr)
-            app_.Dispatch([&] { stroke.key == Key::Tab ? FocusNextField(*field) : field->Type(stroke); }, field);
-    }
+void Interface::Type(const Keystroke& stroke) {
+    InputField* field = FocusedField();
+    if (field != nullptr)
+        app_.Dispatch([&] { stroke.key == Key::Tab ? FocusNextField(*field) : field->Type(stroke); }, field);
 }
 
 void Interface::FocusNextField(const InputField& current) {

@@ -11,6 +11,7 @@
 namespace holdout {
 
 class InputField;
+struct Keystroke;
 struct PointerEvent;
 
 /// All the canvases of one game: brings them the pointer and the keys, and draws them.
@@ -44,13 +45,14 @@ private:
     };
     using Notice = void (Control::*)(const Touch&);
 
+    bool IsFieldShown() const;
     void TakeInput();
     void TakePointer(const PointerEvent& event);
     Press BeginPress(Vec2 pixel);
     void Drag(Press& press);
     void TakeWheel(Vec2 notches, Vec2 pixel);
     void TakeKey(Key key);
-    void TakeTyping();
+    void Type(const Keystroke& stroke);
     void FocusNextField(const InputField& current);
     void Tell(const Press& press, Notice notice);
 

@@ -265,9 +265,13 @@ Routine AuthManager::RequestPasswordReset(std::string email) {
     if (response->IsSuccess()) co_await ReturnToLoginAfter(kShownSeconds);
 }
 
+/// Only from the form that told of the success: a player who has gone to another form since has chosen it, and
+/// changing it under the pointer would turn a tap meant for that form into a tap on the login form.
 Routine AuthManager::ReturnToLoginAfter(float seconds) {
+    const Handle<AuthPanel> panel = panel_;
+    const int form = panel ? panel->FormsShown() : 0;
     co_await Seconds(seconds);
-    if (panel_) panel_->OnBackToLogin();
+    if (panel && panel->FormsShown() == form) panel->OnBackToLogin();
 }
 
 std::optional<AuthResponse> AuthManager::ResponseTo(const HttpReply& reply) {

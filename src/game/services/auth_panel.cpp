@@ -48,7 +48,8 @@ void AuthPanel::OnBackToLogin() {
 
 void AuthPanel::OnSwitchToRegister() {
     ShowForm(AuthPanelState::Register, TextId::RegisterTitle, TextId::RegisterButton);
-    infoText->Value = Get<Texts>().GetText(TextId::RegistrationHint);
+    // It explains, so the green of a success or the red of an error before it would say the wrong thing.
+    ShowInfoMessage(Get<Texts>().GetText(TextId::RegistrationHint), InfoTone::Info);
 }
 
 void AuthPanel::OnForgotPassword() {
@@ -57,6 +58,7 @@ void AuthPanel::OnForgotPassword() {
 }
 
 void AuthPanel::ShowForm(AuthPanelState state, TextId title, TextId action) {
+    ++forms_shown_;
     currentState = state;
     titleText->Value = Get<Texts>().GetText(title);
     mainActionButtonText->Value = Get<Texts>().GetText(action);

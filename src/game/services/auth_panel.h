@@ -36,6 +36,8 @@ public:
     static void Describe(Description<AuthPanel>& d);
 
     void Initialize(AuthManager& manager);
+    /// How many times a form has been put up, so that what waits to change the form can tell whether the player has.
+    int FormsShown() const { return forms_shown_; }
     void ShowInfoMessage(std::string message, InfoTone tone);
 
     // What was typed stays when the form changes.
@@ -51,6 +53,7 @@ private:
     void ShowForm(AuthPanelState state, TextId title, TextId action);
 
     Handle<AuthManager> manager_;
+    int forms_shown_ = 0;
 };
 
 }  // namespace holdout

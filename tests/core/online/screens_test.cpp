@@ -1,3 +1,4 @@
+#include "engine/device/input.h"
 #include "engine/ui/button.h"
 #include "game/core/online/room_messages.h"
 #include "game/state/controller.h"
@@ -35,6 +36,18 @@ TEST(Chatting, EachSideHearsOnlyItsOwn) {
     }
     EXPECT_FALSE(room[2].Sees("first"));
     EXPECT_EQ(room[2].Count<SmileScr>(), 0);
+}
+
+TEST(Chatting, OnlyAnOpenChatHasTheDeviceTurnKeysIntoLetters) {
+    TestRoom room;
+    room.Play(2);
+    const Input& input = room[0].GetGame().GetInput();
+    // Elsewhere in a match an input method would swallow the keys that steer the hero.
+    EXPECT_FALSE(input.WantsText());
+    room[0].PressKey(Key::Y);
+    EXPECT_TRUE(input.WantsText());
+    room[0].Type("hi");
+    EXPECT_FALSE(input.WantsText());
 }
 
 std::string Repeated(std::string_view text, int times) {

@@ -30,8 +30,8 @@ TEST(Input, KeysGoToATextFieldInsteadOfTheGame) {
     input.ReportText("ц");
     input.ReportKey(Key::Enter, true);
     EXPECT_EQ(input.KeyAxis(Key::S, Key::W), 0);
-    EXPECT_THAT(input.Typed(), ElementsAre(FieldsAre("", Key::W, false), FieldsAre("ц", Key::None, false),
-                                           FieldsAre("", Key::Enter, false)));
+    EXPECT_THAT(input.Typed(), ElementsAre(FieldsAre("", Key::W, false, 0), FieldsAre("ц", Key::None, false, 0),
+                                           FieldsAre("", Key::Enter, false, 0)));
     input.SetTextFocus(false);
     EXPECT_FALSE(input.KeyPressed(Key::Enter));
 }

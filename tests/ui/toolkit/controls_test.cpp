@@ -186,5 +186,34 @@ TEST(InputField, EditsWholeCharactersAndHoldsTheKeyboard) {
     EXPECT_EQ(bench.TakeNotes(), "go ");
 }
 
+TEST(InputField, KeysThatComeWithTheTapThatFocusesItAreItsOwnInTheOrderTheyCame) {
+    Bench bench(R"({name: Name, base: Field, Rect: {Top: 0}}, {name: Mail, base: Field})");
+    Input& input = bench.GetGame().GetInput();
+    const std::string& name = bench.Find("Name").Require<InputField>().Value;
+    const std::string& mail = bench.Find("Mail").Require<InputField>().Value;
+    bench.Click("Name");
+    input.ReportText("Q");
+    input.ReportText("uick");
+    bench.Step();
+    EXPECT_EQ(name, "Quick");
+
+    input.ReportText("!");
+    bench.Click("Mail");
+    bench.device.clipboard.SetText("@home");
+    input.ReportKey(Key::Control, true);
+    input.ReportKey(Key::V, true);
+    bench.Step();
+    EXPECT_EQ(name, "Quick!");
+    EXPECT_EQ(mail, "@home");
+
+    input.ReportKey(Key::Control, false);
+    input.ReportKey(Key::V, false);
+    bench.PressKey(Key::Enter);
+    EXPECT_TRUE(input.WantsText()) << "a tap on a field is a frame late to ask for letters";
+    for (const char* field : {"Name", "Mail"}) bench.Find(field).SetActive(false);
+    bench.Step();
+    EXPECT_FALSE(input.WantsText()) << "an input method would swallow the keys that steer the hero";
+}
+
 }  // namespace
 }  // namespace holdout
