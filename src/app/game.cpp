@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <thread>
+#include <utility>
 
 #include "app/screen_notices.h"
 #include "desktop/store/store_stand_ins.h"
@@ -15,6 +16,7 @@ namespace holdout {
 namespace {
 
 constexpr int kDamagedSavesText = 2900;
+constexpr int kUnsavedText = 2901;
 
 }  // namespace
 
@@ -41,13 +43,15 @@ void Game::Begin(std::string_view scene) {
     Scenes& scenes = app_.Get<Scenes>();
     if (!scenes.Load(scene)) Fail(fmt::format("There is no scene \"{}\"", scene));
     scenes.ApplyChanges();
-    if (device_.storage->WasDamaged()) app_.Get<Notices>().Show(app_.Get<Texts>().GetText(kDamagedSavesText));
+    if (device_.storage->WasDamaged() && device_.storage->CanSave()) Tell(kDamagedSavesText);
+    TellIfUnsaved();
 }
 
 void Game::Step() {
     device_.audio->Step();
     device_.http->Poll();
     app_.Step();
+    TellIfUnsaved();
     input_.EndFrame();
 }
 
@@ -68,6 +72,13 @@ void Game::Leave() {
     app_.NotifyQuit();
     preferences_.Save();
 }
+
+void Game::TellIfUnsaved() {
+    if (device_.storage->CanSave() || std::exchange(is_unsaved_told_, true)) return;
+    Tell(kUnsavedText);
+}
+
+void Game::Tell(int text) { app_.Get<Notices>().Show(app_.Get<Texts>().GetText(text)); }
 
 bool Game::WantsToQuit() { return app_.Get<Lifecycle>().QuitRequested(); }
 

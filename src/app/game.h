@@ -31,10 +31,15 @@ public:
     Input& GetInput() { return input_; }
 
 private:
+    /// Once in a run, since the game tries again at every save.
+    void TellIfUnsaved();
+    void Tell(int text);
+
     Device device_;
     Preferences preferences_;
     Input input_;
     App app_;
+    bool is_unsaved_told_ = false;
 };
 
 }  // namespace holdout

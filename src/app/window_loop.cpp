@@ -8,6 +8,7 @@
 #include "app/frame_pacer.h"
 #include "desktop/system/stop_signals.h"
 #include "engine/core/scenes.h"
+#include "engine/device/picture_times.h"
 
 namespace holdout {
 
@@ -36,6 +37,11 @@ void WindowLoop::Advance(int frames) {
         ++tally_.naps;
         return std::this_thread::sleep_for(1ms);
     }
+    const auto now = std::chrono::steady_clock::now();
+    if (tally_.pictures > 0) {
+        game_.GetApp().Get<PictureTimes>().SecondsBetween = std::chrono::duration<float>(now - last_picture_).count();
+    }
+    last_picture_ = now;
     for (int frame = 0; frame < frames; ++frame) step_();
     tally_.frames += frames;
     const glm::ivec2 size = game_.GetInput().ScreenSize();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 
@@ -43,6 +44,7 @@ private:
     Renderer renderer_{Renderer::BestQuality()};
     std::function<void()> step_;
     Tally tally_;
+    std::chrono::steady_clock::time_point last_picture_;
     /// Set when a scene has been loaded, whose leftovers are handed back after its first picture.
     std::shared_ptr<bool> has_new_scene_ = std::make_shared<bool>(false);
 };

@@ -1,6 +1,13 @@
+#include <sys/resource.h>
+
+#include <csignal>
+#include <functional>
+
+#include "desktop/storage/sqlite_storage.h"
 #include "engine/device/lifecycle.h"
 #include "engine/device/notices.h"
 #include "engine/device/remote_config.h"
+#include "tests/support/temporary_folder.h"
 #include "tests/support/test_game.h"
 
 namespace holdout {
@@ -36,6 +43,38 @@ TEST(Game, ANoticeReplacesTheLastOutlivesItsSceneAndGoes) {
     EXPECT_FALSE(game.Sees("First news"));
     EXPECT_TRUE(game.Sees("Second <u>news"));
     EXPECT_TRUE(game.StepUntil([&] { return !game.Sees("news"); }));
+}
+
+TEST(Game, APlayerIsToldOnceThatSavesFail) {
+    constexpr char kNotice[] = "Your progress cannot be saved";
+    TemporaryFolder folder;
+    const Log quiet([](LogLevel /*level*/, std::string_view /*line*/) {});
+    SqliteStorage storage(folder.PathOf("preferences.db"), quiet);
+    TestGame game({.equip = [&storage](Device& device) { device.storage = &storage; }});
+    Preferences& preferences = game.Get<Preferences>();
+    const auto on_a_full_disk = [](const std::function<void()>& act) {
+        rlimit roomy{};
+        getrlimit(RLIMIT_FSIZE, &roomy);
+        const rlimit full{50'000, roomy.rlim_max};
+        std::signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &full);
+        act();
+        setrlimit(RLIMIT_FSIZE, &roomy);
+    };
+    const auto save = [&](char farm) {
+        preferences.SetString("Farm", std::string(200'000, farm));
+        preferences.Save();
+        game.Step();
+    };
+    game.Step(5);
+    EXPECT_FALSE(game.Sees(kNotice));
+
+    on_a_full_disk([&] { save('x'); });
+    EXPECT_TRUE(game.Sees(kNotice));
+    EXPECT_TRUE(game.StepUntil([&] { return !game.Sees(kNotice); }));
+    save('y');
+    on_a_full_disk([&] { save('z'); });
+    EXPECT_FALSE(game.Sees(kNotice)) << "once in a run";
 }
 
 TEST(RemoteConfig, OnlyAJsonObjectChangesItsValues) {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <csignal>
+#include <filesystem>
 
 #include "tests/support/process.h"
 
@@ -11,9 +12,11 @@ using testing::HasSubstr;
 
 class ProgramsTest : public testing::Test {
 protected:
-    Process Start(const std::string& program, std::vector<std::string> words = {}) {
+    Process Start(const std::string& program, std::vector<std::string> words = {},
+                  Process::Privileges privileges = Process::Privileges::Kept) {
         words.insert(words.begin(), {BuiltProgram(program), "--data-dir", folder.Path()});
-        return Process(words, {"DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR", "SDL_VIDEODRIVER", "LC_ALL=C"});
+        return Process(words, {"DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR", "SDL_VIDEODRIVER", "LC_ALL=C"},
+                       privileges);
     }
 
     TemporaryFolder folder;
@@ -62,6 +65,29 @@ TEST_F(ProgramsTest, ThePlayerIsToldOfDamagedSaves) {
     folder.Write("preferences.db", std::string(4096, '?'));
     Process playtest = Start("holdout-playtest");
     EXPECT_THAT(playtest.Ask("ui"), HasSubstr("was damaged"));
+}
+
+TEST_F(ProgramsTest, SavesThatCannotBeWrittenAreLoadedAndThePlayerIsTold) {
+    namespace fs = std::filesystem;
+    for (const std::string runs : {"1", "2"}) {
+        Process playtest = Start("holdout-playtest");
+        EXPECT_EQ(playtest.Ask("\npref RunCounts"), R"({"ok":true,"value":)" + runs + "}");
+        EXPECT_EQ(playtest.Finish(), 0) << playtest.Errors();
+    }
+    const auto permit = [this](fs::perms folders, fs::perms files) {
+        fs::permissions(folder.Path(), folders);
+        for (const auto& file : fs::recursive_directory_iterator(folder.Path()))
+            fs::permissions(file.path(), file.is_directory() ? folders : files);
+    };
+    constexpr auto kRead = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+    constexpr auto kSearch = fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec;
+    permit(kRead | kSearch, kRead);
+
+    Process playtest = Start("holdout-playtest", {}, Process::Privileges::Dropped);
+    EXPECT_EQ(playtest.Ask("\npref RunCounts"), R"({"ok":true,"value":3})");
+    EXPECT_THAT(playtest.Ask("ui"), HasSubstr("cannot be saved"));
+    playtest.Finish();
+    permit(fs::perms::owner_all, fs::perms::owner_read | fs::perms::owner_write);
 }
 
 }  // namespace

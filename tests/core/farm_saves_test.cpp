@@ -78,6 +78,8 @@ TEST_F(OwnFarm, ALostOneStartsAnewAndSoDoesADamagedOne) {
     game.First<HeroScr>().Hp = 0;
     game.StepSeconds(3);
     EXPECT_EQ(Stored(), "-");
+    EXPECT_TRUE(game.Has("DefeatWindObj"));
+    EXPECT_FALSE(game.Has("WaveLine")) << "a farm has no waves to count";
     game.Tap("MenuBt");
     game.Step();
     EXPECT_EQ(game.Scene(), "Main1Menu");

@@ -57,6 +57,19 @@ TEST_F(LoneMatch, ALossPaysTheWavesAndTheMatchGemsOnce) {
     EXPECT_EQ(game.Get<Progress>().Almazes, 1022);
 }
 
+TEST_F(LoneMatch, WithoutWavesTheWaveLineStaysAsTheWindowHasIt) {
+    Begin();
+    Reach(4, 3);
+    game.GetWorld().Destroy(Waves().Self());
+    game.Step();
+    Hero().Hp = 0;
+    game.Step(5);
+    ASSERT_TRUE(game.Has("DefeatWindObj"));
+    EXPECT_TRUE(game.Has("WaveLine"));
+    EXPECT_FALSE(game.Sees("Wave 4"));
+    EXPECT_EQ(StoredGems(), 1003);
+}
+
 TEST_F(LoneMatch, AWinAddsTheBonusAndTheCrownsGems) {
     game.Get<Progress>().HeadIndex = Head::Crown;
     Begin(1.25F);

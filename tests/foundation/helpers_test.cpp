@@ -57,6 +57,9 @@ TEST(StoredArrays, ForgiveWhatIsMalformedAndNeverShrink) {
     EXPECT_EQ(std::get<std::string>(storage.saved.at("Array")), "10|-2|3|4");
     EXPECT_EQ(PlayerPrefsIntArray2Get(preferences, "Array", 2, 2), (IntGrid{{10, -2}, {3, 4}}));
     EXPECT_EQ(PlayerPrefsIntArray2Get(preferences, "Array", 1, 3), (IntGrid{{0, 0, 0}}));
+    preferences.SetString("Array", "");
+    EXPECT_THROW(PlayerPrefsIntArray2Get(preferences, "Array", 1, 1), Failure) << "one cell, and no number in it";
+    EXPECT_EQ(PlayerPrefsIntArray2Get(preferences, "Array", 1, 2), (IntGrid{{0, 0}}));
     EXPECT_THROW(IntStrToArray2("1|2|3", 2, 2, '|'), Failure);
 }
 

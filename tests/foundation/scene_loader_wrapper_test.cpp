@@ -27,6 +27,12 @@ TEST_F(SceneLoading, PreviewsLoadOnceBesideTheLobbyAndGiveWayToOneLevel) {
     EXPECT_THAT(game_.complaints, ElementsAre(HasSubstr("'Level4' проигнорирован"), HasSubstr("'Sublev2' отклонен")));
 }
 
+TEST_F(SceneLoading, OnlyAnOrdinarySceneCountsAsLoadedOnceAnotherHasReplacedIt) {
+    EXPECT_THAT(Load({"Level3", "Menu"}), ElementsAre("Menu"));
+    EXPECT_THAT(Load({"Menu", "Level4"}), ElementsAre("Level4"));
+    EXPECT_THAT(game_.complaints, ElementsAre(HasSubstr("ЗАВЕРШИТЬ загрузку Level сцены: Level3")));
+}
+
 TEST_F(SceneLoading, ANameThatLeadsNowhereBlocksNothing) {
     EXPECT_THAT(Load({"", "Level77", "/etc/passwd", "../maps/Level4.scene"}), ElementsAre("Level4"));
     EXPECT_THAT(game_.complaints, ElementsAre(HasSubstr("пустым"), HasSubstr("Level77"), HasSubstr("/etc/passwd")));

@@ -28,6 +28,7 @@ Menu:
       Button:
       ExecuteScriptScr: {IsHold: true, exestruct: [{_Object: Horn, __Script: Button, ___Method: Click}]}
     - {name: Horn, Button:}
+    - {name: Pedal, ExecuteScriptScr: {IsHold: true, exestruct: [{_Object: Horn, __Script: Button, ___Method: Click}]}}
     - name: Label
       Text:
       SetTextValueScr: {__Object: Lever, ___Script: object_index_scr, _____Value: index, TimeIntervalSet: 3}
@@ -61,6 +62,13 @@ TEST(CallsByName, AreMadeEveryFrameWhileAButtonIsHeld) {
     throttle.Released.Raise();
     game.Run(2);
     EXPECT_EQ(honks, 3);
+
+    auto& pedal = game.Named("Pedal").Require<PointerTrigger>();
+    pedal.OnPointerDown({});
+    game.Run(2);
+    pedal.OnPointerUp({});
+    game.Run(2);
+    EXPECT_EQ(honks, 5) << "an object that is no button is held all the same";
 }
 
 TEST(ShownField, IsRefreshedAtItsInterval) {

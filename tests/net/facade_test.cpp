@@ -97,6 +97,14 @@ TEST_F(Facade, ALeaversLastWordsComeBeforeItsLeaving) {
     EXPECT_THAT(players_[0].TakeEvents(), ElementsAre("case 2 from 2", "left 2"));
 }
 
+TEST_F(Facade, APlayerWhoLeavesBeforeItsGreetingIsNeverCountedIn) {
+    FillRoom(2);
+    Enter().Network().FullDisconnect();
+    Run(1);
+    EXPECT_THAT(players_[0].TakeEvents(), ElementsAre("left 3"));
+    EXPECT_THAT(players_[1].TakeEvents(), ElementsAre("left 3"));
+}
+
 TEST_F(Facade, ListsOnlyTheRoomsThatCanBeJoined) {
     MarveskNetwork& host = Enter().Network();
     Online().Network().CreatePrivateMatch();

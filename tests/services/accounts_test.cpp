@@ -35,6 +35,21 @@ TEST(LoginWindow, ShowsWhyALoginFailedAndStoresNothing) {
     }
 }
 
+TEST(LoginWindow, TakesASuccessWithoutAnAccountIdAsItStands) {
+    ScriptedWeb web;
+    web.replies["login.php"] = ScriptedWeb::Says(R"({"status":"success","username":"Ann"})");
+    TestGame game(web.Serving());
+    SubmitLogin(game, "ann", "secret");
+    game.Step(5);
+    EXPECT_TRUE(game.Sees("You are logged in!"));
+    EXPECT_THAT(web.answered["get_data.php"], testing::ElementsAre(FormFields{{"game_id", ""}}));
+    game.StepSeconds(1.5F);
+    EXPECT_EQ(game.Count<AuthPanel>(), 0);
+    EXPECT_EQ(AccountOf(game), "");
+    EXPECT_EQ(game.Get<Progress>().NickName, "Ann");
+    EXPECT_TRUE(game.Get<Preferences>().HasKey("SavedUser"));
+}
+
 TEST(LoginWindow, SendsNoIncompleteFormAndHidesTheGuestButtonWhenTold) {
     ScriptedWeb web;
     web.replies["config.json"] = ScriptedWeb::Says(R"({"GuestAllow":false})");

@@ -27,13 +27,22 @@ TEST(Consent, IsAskedUntilAnsweredAndAdsWaitForIt) {
     EXPECT_FALSE(game.Has("ConsentCanvas"));
 }
 
+TEST(Consent, NamesThePrivacyPolicyAsItStandsInEveryLanguage) {
+    TestGame game({.asks_consent = true, .language = "ru"});
+    EXPECT_TRUE(game.Sees("Privacy Policy"));
+}
+
 /// An ad service that has nothing to show for its first two requests.
 struct ReluctantAds final : RewardedAds {
     void SetUserConsent(bool /*given*/) override {}
     Asked<> Start() override { return AnswerAtOnce(); }
     void ShowDiagnostics() override {}
-    Asked<> Load(const std::string& /*unit*/) override { return ++loads > 2 ? AnswerAtOnce() : RefuseAtOnce("no ad"); }
-    Asked<bool> Show(const std::string& /*unit*/) override { return AnswerAtOnce(true); }
+    Asked<int> Load(const std::string& /*unit*/) override {
+        return std::make_shared<Answered<int>>(++loads > 2 ? Answered<int>{true} : Answered<int>{true, "no ad", 204});
+    }
+    Asked<std::optional<Reward>> Show(const std::string& /*unit*/) override {
+        return AnswerAtOnce(std::optional(Reward{"coins", 5}));
+    }
 
     int loads = 0;
 };
@@ -52,6 +61,20 @@ TEST(RewardedAd, AFailedLoadIsTriedAgainEveryFiveSecondsAndOnlyThenOffered) {
     game.Step(3);
     EXPECT_EQ(game.Get<Progress>().Almazes, 10050);
     EXPECT_EQ(ads.loads, 4) << "the next ad is asked for at once";
+}
+
+TEST(RewardedAd, InTheLobbyItsChimeWaitsForTheOneStillPlaying) {
+    ReluctantAds ads;
+    ads.loads = 2;
+    TestGame game;
+    game.GetApp().Provide<RewardedAds>(ads);
+    game.Load("Main2Menu");
+    game.StepSeconds(4);
+    game.Call("GeneralObj", "GeneralScr", "PlaySound", "1");
+    game.Tap("AdsBt");
+    game.Step(3);
+    EXPECT_EQ(game.Get<Progress>().Almazes, 10050);
+    EXPECT_EQ(game.TimesPlayed("Reward"), 1);
 }
 
 constexpr auto kHouseAds = R"({"ads":[
@@ -74,6 +97,26 @@ TEST(HouseAds, AreChosenByLanguageAndPayOnce) {
     }
     EXPECT_EQ(game.Get<Progress>().Almazes, 10025);
     EXPECT_EQ(game.device.links.opened.size(), 2U);
+}
+
+TEST(HouseAds, WithoutAnAddressOpensNothingAndSaysNothing) {
+    ScriptedWeb web;
+    web.replies["adsconfig.json"] = ScriptedWeb::Says(R"({"ads":[{"type":"icon","id":"look"}]})");
+    TestGame game(web.Serving());
+    game.Step(2);
+    game.Tap("IconAd(Clone)");
+    game.Step();
+    EXPECT_TRUE(game.device.links.opened.empty());
+    EXPECT_FALSE(game.Sees("There is no page to open"));
+}
+
+TEST(HouseAds, ADocumentThatCannotBeFetchedIsAnError) {
+    ScriptedWeb web;
+    web.replies["adsconfig.json"] = ScriptedWeb::Fails(500);
+    TestGame game(web.Serving());
+    game.ExpectError("Ошибка загрузки конфигурации: it is down");
+    game.Step(2);
+    EXPECT_FALSE(game.Has("HouseAds/0"));
 }
 
 }  // namespace

@@ -69,5 +69,14 @@ TEST(Referral, ThePanelCountsSharesAndGoesWithTheWitch) {
     EXPECT_EQ(game.Get<Preferences>().GetInt("IsWitchUnlocked"), 1);
 }
 
+TEST(Referral, AnInvitationLinksToTheStoresOwnSiteUnlessToldOtherwise) {
+    ScriptedWeb web;
+    TestGame game(web.Serving({.preferences = {{"CustomAuthGameID", "ME"}, {"IsWitchUnlocked", 0}}}));
+    game.Step(5);
+    game.Tap("ShareBt");
+    EXPECT_THAT(game.device.clipboard.Text(),
+                testing::EndsWith("https://play.google.com/store/apps/details?id=org.holdout.game&referrer=ME"));
+}
+
 }  // namespace
 }  // namespace holdout

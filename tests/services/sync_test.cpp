@@ -1,9 +1,12 @@
+#include "desktop/storage/sqlite_storage.h"
 #include "engine/device/lifecycle.h"
 #include "engine/ui/input_field.h"
+#include "game/services/progress_payload.h"
 #include "game/services/save_to_cloud.h"
 #include "game/state/progress.h"
 #include "game/world/weapons/weapon_tables.h"
 #include "tests/services/scripted_web.h"
+#include "tests/support/temporary_folder.h"
 
 namespace holdout {
 namespace {
@@ -184,6 +187,10 @@ TEST_F(Sync, ACopyThatCouldNotBeReadIsNotOverwritten) {
         game->StepSeconds(40);
         EXPECT_EQ(Gems(), 9);
     }
+    platform.open_answer = RefuseAtOnce("offline");
+    StartOnPlatform(100, Payload(9, 5000));
+    EXPECT_TRUE(game->Logged("Error opening file for loading: offline"));
+    EXPECT_EQ(Gems(), 5);
 }
 
 TEST_F(Sync, BehindAnAccountTheCopyIsLeftAloneWhileItHasPlayedLonger) {
@@ -200,6 +207,42 @@ TEST_F(Sync, BehindAnAccountTheCopyIsLeftAloneWhileItHasPlayedLonger) {
 
     game->StepSeconds(121);
     EXPECT_THAT(platform.saved.data, StartsWith(R"({"Almazes":5,)"));
+}
+
+TEST_F(Sync, AProfileBegunAfreshOnSavesThatCouldNotBeReadReplacesNoOtherCopy) {
+    struct Case {
+        const char* linking;
+        bool is_linked;
+        int gems;
+    };
+    const Case cases[] = {{R"({"status":"success","game_id":"LINKED"})", true, 7},
+                          {R"({"status":"error","message":"down"})", false, 9}};
+    for (const auto& [linking, is_linked, gems] : cases) {
+        TemporaryFolder folder;
+        folder.Write("preferences.db", std::string(4096, '?'));
+        const Log quiet([](LogLevel /*level*/, std::string_view /*line*/) {});
+        SqliteStorage storage(folder.PathOf("preferences.db"), quiet);
+        web.replies["auth_google.php"] = ScriptedWeb::Says(linking);
+        web.replies["get_data.php"] = ScriptedWeb::Says(Payload(7, 3000));
+        web.answered.clear();
+        platform.player_id = "player";
+        platform.saved.data = Payload(9, 5000);
+        TestSetup setup = web.Serving();
+        setup.equip = [&](Device& device) {
+            device.storage = &storage;
+            device.game_services = &platform;
+        };
+        game.emplace(setup);
+        if (!is_linked) game->ExpectError("auth_google.php");
+        game->StepSeconds(130);
+        game->GetGame().Leave();
+
+        EXPECT_TRUE(storage.WasDamaged());
+        EXPECT_EQ(Gems(), gems) << linking;
+        EXPECT_EQ(web.Saves().empty(), !is_linked) << linking;
+        for (const std::string& copy : web.Saves()) EXPECT_GE(ProgressPayload::PlayTime(copy), 3000) << copy;
+        EXPECT_GE(ProgressPayload::PlayTime(platform.saved.data), 3000) << platform.saved.data;
+    }
 }
 
 }  // namespace

@@ -165,7 +165,7 @@ void RoomSoak::CheckHost() {
 }
 
 void RoomSoak::CheckErrors(TestGame& game) {
-    const std::vector<std::string> errors = game.TakeErrors();
+    const std::vector<std::string> errors = game.TakeUntoleratedErrors();
     if (!errors.empty()) Broken(fmt::format("{} logged an error: {}", game.Get<Progress>().NickName, errors.front()));
 }
 

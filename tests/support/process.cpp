@@ -1,13 +1,16 @@
 #include "tests/support/process.h"
 
 #include <fcntl.h>
+#include <linux/capability.h>
 #include <poll.h>
 #include <sys/prctl.h>
 #include <sys/socket.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <filesystem>
@@ -44,11 +47,13 @@ std::vector<std::string> EnvironmentWith(const std::vector<std::string>& changes
 }
 
 /// Runs in the child, where nothing may allocate.
-[[noreturn]] void Become(char* const* arguments, char* const* variables, int channel, const char* errors) {
+[[noreturn]] void Become(char* const* arguments, char* const* variables, int channel, const char* errors,
+                         Process::Privileges privileges) {
     prctl(PR_SET_PDEATHSIG, SIGKILL);
     dup2(channel, STDIN_FILENO);
     dup2(channel, STDOUT_FILENO);
     dup2(open(errors, O_WRONLY | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR), STDERR_FILENO);
+    if (privileges == Process::Privileges::Dropped && !DropPrivileges()) _exit(kCannotRun);
     execvpe(arguments[0], arguments, variables);
     _exit(kCannotRun);
 }
@@ -68,7 +73,20 @@ bool Eventually(const std::function<bool()>& condition) {
     return true;
 }
 
-Process::Process(std::vector<std::string> command, const std::vector<std::string>& environment) : name_(command.at(0)) {
+bool DropPrivileges() {
+    if (geteuid() != 0) return true;
+    // Root without capabilities still owns the test's files, wherever they are, but may do with them only
+    // what their permissions allow. Out of the bounding set, no capability comes back with a new program.
+    for (int capability = 0; capability <= CAP_LAST_CAP; ++capability) {
+        if (prctl(PR_CAPBSET_DROP, capability) != 0 && errno != EINVAL) return false;
+    }
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    std::array<__user_cap_data_struct, _LINUX_CAPABILITY_U32S_3> none{};
+    return syscall(SYS_capset, &header, none.data()) == 0;
+}
+
+Process::Process(std::vector<std::string> command, const std::vector<std::string>& environment, Privileges privileges)
+    : name_(command.at(0)) {
     std::vector<std::string> variables = EnvironmentWith(environment);
     const std::vector<char*> argument_pointers = Pointers(command);
     const std::vector<char*> variable_pointers = Pointers(variables);
@@ -76,7 +94,7 @@ Process::Process(std::vector<std::string> command, const std::vector<std::string
     std::array<int, 2> ends{};
     if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends.data()) != 0) Fail("cannot connect to " + name_);
     id_ = fork();
-    if (id_ == 0) Become(argument_pointers.data(), variable_pointers.data(), ends[1], errors.c_str());
+    if (id_ == 0) Become(argument_pointers.data(), variable_pointers.data(), ends[1], errors.c_str(), privileges);
     channel_ = ends[0];
     close(ends[1]);
     if (id_ < 0) Fail("cannot start " + name_);

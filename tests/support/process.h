@@ -16,12 +16,20 @@ std::string BuiltProgram(const std::string& name);
 /// Asks again and again, in real time, until the condition holds or a generous deadline passes.
 [[nodiscard]] bool Eventually(const std::function<bool()>& condition);
 
+/// Gives up what root may do beyond other users, when the test runs as root, for this process and whatever it
+/// starts: the permissions of files then hold for it as for a player. False when it cannot. Meant for a child
+/// process, since there is no way back.
+bool DropPrivileges();
+
 /// A real program, with its standard streams in the test's hands. It is killed with this object, or with
 /// the test. Whatever waits for it throws a `Failure` after a generous deadline instead of hanging.
 class Process {
 public:
-    /// `environment` holds "NAME=value" to set and "NAME" to remove.
-    explicit Process(std::vector<std::string> command, const std::vector<std::string>& environment = {});
+    enum class Privileges { Kept, Dropped };
+
+    /// `environment` holds "NAME=value" to set and "NAME" to remove. Privileges are dropped by `DropPrivileges`.
+    explicit Process(std::vector<std::string> command, const std::vector<std::string>& environment = {},
+                     Privileges privileges = Privileges::Kept);
     Process(const Process&) = delete;
     Process& operator=(const Process&) = delete;
     ~Process();

@@ -32,6 +32,8 @@ TestGame::TestGame(TestSetup setup)
     device.storage.saved = setup_.preferences;
     if (!setup_.asks_consent) device.storage.saved.emplace(ConsentManager::ConsentStatusKey, 0);
     device.http.server = setup_.web;
+    // Without a web server the title cannot fetch its house ads, and says so each time it loads.
+    if (!setup_.web) tolerated_errors_.emplace_back("Ошибка загрузки конфигурации");
     try {
         Boot();
     } catch (...) {
@@ -91,8 +93,17 @@ void TestGame::Hear(std::string_view line) {
     if (std::getenv("HOLDOUT_TEST_LOG") != nullptr) fmt::print(stderr, "[game {}] {}\n", setup_.seed, line);
 }
 
+std::vector<std::string> TestGame::TakeUntoleratedErrors() {
+    std::vector<std::string> errors = TakeErrors();
+    std::erase_if(errors, [this](const std::string& error) {
+        return std::ranges::any_of(tolerated_errors_,
+                                   [&error](const std::string& fragment) { return Contains(error, fragment); });
+    });
+    return errors;
+}
+
 void TestGame::CheckErrors() {
-    const std::vector<std::string> errors = TakeErrors();
+    const std::vector<std::string> errors = TakeUntoleratedErrors();
     std::map<std::string, int> unexpected;
     for (const std::string& error : errors) {
         const auto explains = [&error](const std::string& fragment) { return Contains(error, fragment); };

@@ -56,6 +56,8 @@ public:
 
     /// The test fails unless an error that contains this is logged. Any number of them may be.
     void ExpectError(std::string fragment) { expected_errors_.push_back(std::move(fragment)); }
+    /// The errors since the last call, but for those that the setup brings about wherever the game goes.
+    std::vector<std::string> TakeUntoleratedErrors();
     /// Whether a line of any level has contained this.
     bool Logged(std::string_view fragment) const;
     /// How often the sound of this name was started.
@@ -73,6 +75,8 @@ private:
     std::unique_ptr<Transport> transport_;
     std::vector<std::string> lines_;
     std::vector<std::string> expected_errors_;
+    /// Errors that this setup brings about wherever it goes, so that no test need expect them.
+    std::vector<std::string> tolerated_errors_;
 };
 
 }  // namespace holdout

@@ -12,6 +12,7 @@ struct SqliteError : std::runtime_error {
     explicit SqliteError(int result)
         : std::runtime_error(sqlite3_errstr(result)),
           means_damage(result == SQLITE_CORRUPT || result == SQLITE_NOTADB) {}
+    SqliteError(const char* what, bool means_damage) : std::runtime_error(what), means_damage(means_damage) {}
 
     bool means_damage;
 };

@@ -5,37 +5,83 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
+#include <cstring>
 #include <filesystem>
 #include <utility>
+#include <vector>
 
 #include "desktop/storage/sqlite_statement.h"
 
 namespace holdout {
 
+namespace {
+
+namespace fs = std::filesystem;
+
+/// Whether something other than a file, such as a folder or a link to nothing, has the store's place.
+bool IsInTheWay(const std::string& path) {
+    std::error_code error;
+    if (!fs::exists(fs::symlink_status(path, error))) return false;
+    const fs::file_status target = fs::status(path, error);
+    return target.type() == fs::file_type::not_found || (!error && !fs::is_regular_file(target));
+}
+
+/// The path as SQLite reads it with options after it.
+std::string Uri(const std::string& path, const char* options) {
+    std::string uri = "file:";
+    for (const char c : path) {
+        if (std::isalnum(static_cast<unsigned char>(c)) || std::strchr("/-._~", c)) {
+            uri += c;
+        } else {
+            uri += fmt::format("%{:02X}", static_cast<unsigned char>(c));
+        }
+    }
+    return uri + options;
+}
+
+}  // namespace
+
 class SqliteStorage::Database {
 public:
-    explicit Database(const std::string& path) {
+    Database(const std::string& path, Access access) {
         constexpr int kPatienceMilliseconds = 10;
-        // SQLite gives its side files the mode of the main one.
-        const int file = open(path.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, S_IRUSR | S_IWUSR);
-        if (file >= 0) close(file);
+        if (IsInTheWay(path)) throw SqliteError("it is no file", true);
         sqlite3* opened = nullptr;
-        const int result = sqlite3_open_v2(path.c_str(), &opened, SQLITE_OPEN_READWRITE, nullptr);
+        int result = SQLITE_OK;
+        if (access == Access::Write) {
+            // SQLite gives its side files the mode of the main one.
+            const int file = open(path.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, S_IRUSR | S_IWUSR);
+            if (file >= 0) close(file);
+            result = sqlite3_open_v2(path.c_str(), &opened, SQLITE_OPEN_READWRITE, nullptr);
+        } else {
+            // Read-only, a store needs the side files that hold its newest saves. Where there are none and
+            // none can be made, it is read as a file that nobody changes.
+            const char* options = access == Access::Read ? "?mode=ro" : "?mode=ro&immutable=1";
+            result =
+                sqlite3_open_v2(Uri(path, options).c_str(), &opened, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+        }
         handle_.reset(opened);
         CheckedSqlite(result);
+        if (access == Access::Write && sqlite3_db_readonly(opened, "main") == 1) throw SqliteError(SQLITE_READONLY);
         sqlite3_busy_timeout(opened, kPatienceMilliseconds);
     }
 
-    PreferenceTable Read() {
+    PreferenceTable Read(Access access) {
         // Closing must not touch a file that turns out to be damaged.
         sqlite3_db_config(handle_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
         CheckSoundness();
-        Execute(
-            "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"
-            "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
+        const bool has_table = HasOwnTable();
+        if (access == Access::Write) {
+            Execute(
+                "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"
+                "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
+        }
         PreferenceTable table;
-        SqliteStatement rows(handle_.get(), "SELECT key, value FROM preferences WHERE value IS NOT NULL");
-        while (rows.Step()) table[rows.Text(0)] = rows.Any(1);
+        if (has_table) {
+            SqliteStatement rows(handle_.get(), "SELECT key, value FROM preferences WHERE value IS NOT NULL");
+            while (rows.Step()) table[rows.Text(0)] = rows.Any(1);
+        }
         sqlite3_db_config(handle_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
         return table;
     }
@@ -59,6 +105,17 @@ private:
         if (!check.Step() || check.Text(0) != "ok") throw SqliteError(SQLITE_CORRUPT);
     }
 
+    /// Whether the file has its table yet. A table of another shape is no store, though the file is sound.
+    bool HasOwnTable() {
+        using Column = std::pair<std::string, int>;
+        const std::vector<Column> own{{"key", 1}, {"value", 0}};
+        std::vector<Column> columns;
+        SqliteStatement info(handle_.get(), "SELECT name, pk FROM pragma_table_info('preferences') ORDER BY cid");
+        while (info.Step()) columns.emplace_back(info.Text(0), info.Int(1));
+        if (!columns.empty() && columns != own) throw SqliteError("its table has other columns", true);
+        return !columns.empty();
+    }
+
     void WriteDifference(const PreferenceTable& from, const PreferenceTable& to) {
         for (const auto& [key, value] : to) {
             const auto old = from.find(key);
@@ -79,7 +136,13 @@ SqliteStorage::SqliteStorage(std::string path, const Log& log) : path_(std::move
 SqliteStorage::~SqliteStorage() = default;
 
 PreferenceTable SqliteStorage::Load() {
-    if (!TryToOpen() && was_damaged_ && SetAside()) TryToOpen();
+    Outcome outcome = TryToOpen(Access::Write);
+    if (outcome == Outcome::Failed) outcome = ReadWithoutWriting();
+    if (outcome == Outcome::Damaged) {
+        was_damaged_ = true;
+        if (SetAside()) outcome = TryToOpen(Access::Write);
+    }
+    if (outcome == Outcome::Failed) log_.Error("Cannot open {}: {}. Nothing will be saved", path_, trouble_);
     return stored_;
 }
 
@@ -96,30 +159,40 @@ bool SqliteStorage::Store(const PreferenceTable& table) {
     return !is_failing_;
 }
 
-bool SqliteStorage::TryToOpen() {
+SqliteStorage::Outcome SqliteStorage::TryToOpen(Access access) {
     try {
-        database_ = std::make_unique<Database>(path_);
-        stored_ = database_->Read();
-        return true;
+        database_ = std::make_unique<Database>(path_, access);
+        stored_ = database_->Read(access);
+        return Outcome::Opened;
     } catch (const SqliteError& error) {
         database_.reset();
-        was_damaged_ = was_damaged_ || error.means_damage;
-        if (!error.means_damage) log_.Error("Cannot open {}: {}. Nothing will be saved", path_, error.what());
-        return false;
+        trouble_ = error.what();
+        return error.means_damage ? Outcome::Damaged : Outcome::Failed;
     }
+}
+
+SqliteStorage::Outcome SqliteStorage::ReadWithoutWriting() {
+    const std::string why = trouble_;
+    Outcome outcome = TryToOpen(Access::Read);
+    if (outcome == Outcome::Failed) outcome = TryToOpen(Access::ReadUnchanging);
+    database_.reset();
+    if (outcome == Outcome::Opened)
+        log_.Error("Cannot write to {}: {}. It is read, but nothing will be saved", path_, why);
+    if (outcome == Outcome::Failed) trouble_ = why;
+    return outcome;
 }
 
 bool SqliteStorage::SetAside() {
     std::error_code error;
     std::string aside = path_ + ".damaged";
-    for (int number = 2; std::filesystem::exists(aside, error); ++number)
+    for (int number = 2; fs::exists(fs::symlink_status(aside, error)); ++number)
         aside = fmt::format("{}.damaged{}", path_, number);
-    for (const char* side_file : {"-wal", "-shm"}) std::filesystem::rename(path_ + side_file, aside + side_file, error);
-    std::filesystem::rename(path_, aside, error);
+    for (const char* side_file : {"-wal", "-shm"}) fs::rename(path_ + side_file, aside + side_file, error);
+    fs::rename(path_, aside, error);
     if (error) {
         log_.Error("{} is damaged and cannot be moved: {}. Nothing will be saved", path_, error.message());
     } else {
-        log_.Error("{} was damaged. It is kept as {}, and the game starts afresh", path_, aside);
+        log_.Error("{} was damaged ({}). It is kept as {}, and the game starts afresh", path_, trouble_, aside);
     }
     return !error;
 }

@@ -15,22 +15,30 @@ public:
     SqliteStorage(std::string path, const Log& log);
     ~SqliteStorage() override;
 
-    /// A damaged file is set aside and a new one begun. A sound one that cannot be read is left alone,
-    /// and then nothing is stored, so that the defaults never overwrite it.
+    /// What is in the way of a store, be it a damaged file, a folder, a dangling link or a table of
+    /// another shape, is set aside and a new store begun. A store that cannot be written is read, and
+    /// then nothing is stored; one that cannot even be read is left alone, so that the defaults never
+    /// overwrite it.
     PreferenceTable Load() override;
     bool Store(const PreferenceTable& table) override;
     bool WasDamaged() const override { return was_damaged_; }
+    bool CanSave() const override { return database_ && !is_failing_; }
 
 private:
     class Database;
+    enum class Access { Write, Read, ReadUnchanging };
+    enum class Outcome { Opened, Damaged, Failed };
 
-    bool TryToOpen();
+    Outcome TryToOpen(Access access);
+    Outcome ReadWithoutWriting();
     bool SetAside();
 
     std::string path_;
     const Log& log_;
     std::unique_ptr<Database> database_;
     PreferenceTable stored_;
+    /// Why the store could not be opened for saving.
+    std::string trouble_;
     bool was_damaged_ = false;
     bool is_failing_ = false;
 };

@@ -12,6 +12,16 @@ Asked<> FileGameServices::SignIn() {
     return is_signed_in_ ? AnswerAtOnce() : RefuseAtOnce("the setting platform_player_id is empty");
 }
 
+Asked<> FileGameServices::Open(const std::string& name) {
+    // One version of each game is kept, so there is nothing to choose between: only whether it can be reached.
+    std::error_code error;
+    std::filesystem::create_directories(folder_, error);
+    const std::filesystem::path path = FileOf(name);
+    const bool is_reachable =
+        !error && (!std::filesystem::exists(path, error) || std::filesystem::is_regular_file(path, error));
+    return is_reachable && !error ? AnswerAtOnce() : RefuseAtOnce("cannot open " + path.string());
+}
+
 Asked<std::string> FileGameServices::Read(const std::string& name) {
     const std::filesystem::path path = FileOf(name);
     std::error_code error;

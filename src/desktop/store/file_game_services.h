@@ -15,6 +15,7 @@ public:
 
     Asked<> SignIn() override;
     std::string PlayerId() const override { return is_signed_in_ ? player_id_ : std::string(); }
+    Asked<> Open(const std::string& name) override;
     Asked<std::string> Read(const std::string& name) override;
     Asked<> Write(const std::string& name, const SavedGame& game) override;
 

@@ -9,10 +9,11 @@
 namespace holdout {
 namespace {
 
-using AdAnswer = std::shared_ptr<Answered<bool>>;
+using AdAnswer = std::shared_ptr<Answered<std::optional<RewardedAds::Reward>>>;
 
 void EndAd(Component& part, const AdAnswer& answer, bool rewarded) {
-    *answer = {true, {}, rewarded};
+    answer->done = true;
+    if (rewarded) answer->value = RewardedAds::Reward{"placeholder", 1};
     part.Destroy(part.Self().Root());
 }
 
@@ -38,8 +39,8 @@ void StoreStandIns::ShowDiagnostics() {
     app_.Get<Log>().Info("Ads are a placeholder on a desktop. Consent is {}", has_consent_ ? "given" : "refused");
 }
 
-Asked<bool> StoreStandIns::Show(const std::string& /*unit*/) {
-    const AdAnswer answer = std::make_shared<Answered<bool>>();
+Asked<std::optional<RewardedAds::Reward>> StoreStandIns::Show(const std::string& /*unit*/) {
+    const AdAnswer answer = std::make_shared<AdAnswer::element_type>();
     Object& panel = app_.GetWorld().Instantiate(app_.GetContent().FindTemplate("PlaceholderAd"));
     app_.Get<Scenes>().KeepAcrossLoads(panel);
 

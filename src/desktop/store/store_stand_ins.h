@@ -18,10 +18,12 @@ public:
     void SetUserConsent(bool given) override { has_consent_ = given; }
     Asked<> Start() override { return AnswerAtOnce(); }
     void ShowDiagnostics() override;
-    Asked<> Load(const std::string& /*unit*/) override { return AnswerAtOnce(); }
-    Asked<bool> Show(const std::string& unit) override;
+    Asked<int> Load(const std::string& /*unit*/) override { return AnswerAtOnce(0); }
+    Asked<std::optional<Reward>> Show(const std::string& unit) override;
 
+    Asked<int> Connect(std::function<void()> /*on_lost*/) override { return AnswerAtOnce(0); }
     Asked<std::string> Fetch() override;
+    void EndConnection() override {}
     Asked<ShareResult> Share(const std::string& subject, const std::string& text) override;
     Asked<> Ask() override { return RefuseAtOnce("a desktop has no store to review the game in"); }
 

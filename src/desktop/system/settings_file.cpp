@@ -39,7 +39,7 @@ constexpr TextSetting kTextSettings[] = {
     {"other_app_url", &Settings::other_app_url, Form::Link},
     {"store_page_url", &Settings::store_page_url, Form::Link},
     {"store_page_url_iphone", &Settings::store_page_url_iphone, Form::Link},
-    {"store_url", &Settings::store_url, Form::Link},
+    {"store_url", &Settings::store_url, Form::WebRoot},
     {"website_url", &Settings::website_url, Form::Link},
 };
 

@@ -120,11 +120,14 @@ class MemoryGameServices final : public GameServices {
 public:
     std::string player_id;
     SavedGame saved;
+    /// When set, this is what every open gets.
+    Asked<> open_answer;
     /// When set, this is what every read gets instead of the saved game.
     Asked<std::string> read_answer;
 
     Asked<> SignIn() override { return IsSignedIn() ? AnswerAtOnce() : RefuseAtOnce("nobody is signed in"); }
     std::string PlayerId() const override { return player_id; }
+    Asked<> Open(const std::string& /*name*/) override { return open_answer ? open_answer : AnswerAtOnce(); }
     Asked<std::string> Read(const std::string& /*name*/) override {
         return read_answer ? read_answer : AnswerAtOnce(saved.data);
     }

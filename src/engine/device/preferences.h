@@ -20,6 +20,9 @@ public:
     virtual bool Store(const PreferenceTable& table) = 0;
     /// Whether `Load` found what was stored beyond repair, and answered with nothing.
     virtual bool WasDamaged() const { return false; }
+    /// Whether saves reach the store: not while it cannot be written, nor after a save that failed
+    /// until one works again.
+    virtual bool CanSave() const { return true; }
 };
 
 /// The device's key-value store. Keys are case-sensitive, and a value of another type reads as

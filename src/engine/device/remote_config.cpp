@@ -27,7 +27,9 @@ bool RemoteConfig::GetBool(std::string_view key, bool fallback) const {
 void RemoteConfig::Poll() {
     if (!request_ || !request_->done) return;
     const HttpRequest reply = std::exchange(request_, nullptr);
-    if (reply->Succeeded() && Take(reply->body)) app_.Dispatch([this] { FetchCompleted.Raise(); });
+    if (reply->Succeeded() && Take(reply->body)) return app_.Dispatch([this] { FetchCompleted.Raise(); });
+    std::string reason = reply->Succeeded() ? "the configuration is not a JSON object" : reply->error;
+    app_.Dispatch([this, reason = std::move(reason)] { FetchFailed.Raise(reason); });
 }
 
 bool RemoteConfig::Take(const std::string& document) {

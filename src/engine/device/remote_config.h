@@ -18,6 +18,8 @@ public:
 
     /// Raised in a later frame, after each fetch that brought a document.
     Event<> FetchCompleted;
+    /// Raised in a later frame, with the reason, after each fetch that brought nothing usable.
+    Event<std::string> FetchFailed;
 
     /// Joins the fetch that is under way, if there is one.
     void Fetch();

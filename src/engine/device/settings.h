@@ -28,8 +28,8 @@ struct Settings {
     std::string other_app_url;
     std::string store_page_url;
     std::string store_page_url_iphone;
-    std::string store_url;    ///< The store's web address, the root of invitation links.
-    std::string website_url;  ///< The maker's site, which holds the privacy policy.
+    std::string store_url = "https://play.google.com";  ///< The store's web address, the root of invitation links.
+    std::string website_url;                            ///< The maker's site, which holds the privacy policy.
 
     std::string RemoteConfigUrl() const {
         return remote_config_url.empty() ? web_url + "config.json" : remote_config_url;

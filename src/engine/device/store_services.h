@@ -2,6 +2,8 @@
 
 // What a phone's platform and its store give to a game.
 
+#include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/device/request.h"
@@ -24,7 +26,9 @@ public:
     virtual std::string PlayerId() const = 0;
     bool IsSignedIn() const { return !PlayerId().empty(); }
 
-    /// Of conflicting versions, the one played longest. A game that was never saved reads as empty.
+    /// Comes before each read and each write. Of conflicting versions, the one played longest stands.
+    virtual Asked<> Open(const std::string& name) = 0;
+    /// A game that was never saved reads as empty.
     virtual Asked<std::string> Read(const std::string& name) = 0;
     virtual Asked<> Write(const std::string& name, const SavedGame& game) = 0;
 };
@@ -39,9 +43,16 @@ public:
     virtual Asked<> Start() = 0;
     virtual void ShowDiagnostics() = 0;
 
-    virtual Asked<> Load(const std::string& unit) = 0;
-    /// Answers when the ad is gone from the screen, with whether it earned the reward.
-    virtual Asked<bool> Show(const std::string& unit) = 0;
+    /// What an ad pays, in the service's own words; the game decides what the player gets.
+    struct Reward {
+        std::string label;
+        int amount = 0;
+    };
+
+    /// On a failure the value is the service's error code, and the error its message.
+    virtual Asked<int> Load(const std::string& unit) = 0;
+    /// Answers when the ad is gone from the screen, with the reward if it earned one.
+    virtual Asked<std::optional<Reward>> Show(const std::string& unit) = 0;
 };
 
 /// What the store knows of the link through which the game was installed.
@@ -49,8 +60,12 @@ class InstallReferrer {
 public:
     virtual ~InstallReferrer() = default;
 
-    /// The link's referrer, still percent-escaped. An error is the store's response code.
+    /// Connects to the store's service. The answer is its response code, 0 when it can be asked; an
+    /// error means that no connection could be made. `on_lost` runs if the service goes away later.
+    virtual Asked<int> Connect(std::function<void()> on_lost) = 0;
+    /// The link's referrer, still percent-escaped. An error means that it could not be read.
     virtual Asked<std::string> Fetch() = 0;
+    virtual void EndConnection() = 0;
 };
 
 enum class ShareResult { Unknown, Shared, NotShared };

@@ -24,6 +24,7 @@ bool MovesCaret(Key key) { return key == Key::Left || key == Key::Right || key =
 void InputField::Describe(Description<InputField>& d) {
     d.Field("Value", &InputField::Value);
     d.Field("Limit", &InputField::Limit);
+    d.Field("ByteLimit", &InputField::ByteLimit);
     d.Field("IsPassword", &InputField::IsPassword);
     d.Field("Interactable", &InputField::Interactable);
     d.Field("FocusWhenShown", &InputField::FocusWhenShown);
@@ -100,9 +101,15 @@ void InputField::Edit(const Keystroke& stroke) {
     Value = EncodeUtf8(text);
 }
 
+/// What does not fit is left out from the first letter that does not, so that a paste is never cut up.
 void InputField::Insert(std::u32string& text, std::string_view typed) {
+    size_t bytes = EncodeUtf8(text).size();
     for (const Letter& letter : RichText::Literal(typed).letters) {
-        if (letter.code != U'\n' && std::ssize(text) < Limit) text.insert(caret_++, 1, letter.code);
+        if (letter.code == U'\n') continue;
+        const size_t size = EncodeUtf8(std::u32string_view(&letter.code, 1)).size();
+        if (std::ssize(text) >= Limit || (ByteLimit > 0 && bytes + size > static_cast<size_t>(ByteLimit))) return;
+        text.insert(caret_++, 1, letter.code);
+        bytes += size;
     }
 }
 

@@ -17,6 +17,8 @@ public:
     std::string Value;
     /// The most characters that can be typed.
     int Limit = 100;
+    /// The most bytes that the text may take in UTF-8, for a text that must fit a message; 0 for no such limit.
+    int ByteLimit = 0;
     bool IsPassword = false;
     bool Interactable = true;
     bool FocusWhenShown = false;

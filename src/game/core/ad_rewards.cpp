@@ -17,7 +17,10 @@ constexpr int kLobbyGems = 50;
 
 }  // namespace
 
-void AdRewards::Describe(Description<AdRewards>& d) { d.Method("ShowRewardedAd", &AdRewards::ShowRewardedAd); }
+void AdRewards::Describe(Description<AdRewards>& d) {
+    d.Method("ShowRewardedAd", &AdRewards::ShowRewardedAd);
+    d.Method("AdShow", &AdRewards::AdShow);
+}
 
 void AdRewards::AwaitConsent() const {
     auto& general = Get<GeneralScr>();
@@ -28,6 +31,12 @@ void AdRewards::AwaitConsent() const {
         Ads().Initialize();
     });
     consent.CheckConsent();
+}
+
+void AdRewards::BeginSession() const {
+    constexpr float kAdShowPeriod = 1;
+    Ads().ResetSessionCounters();
+    Get<GeneralScr>().Every(kAdShowPeriod, kAdShowPeriod, [this] { AdShow(); });
 }
 
 void AdRewards::Begin() { is_match_doubled_ = offer_.doubles_this_match = false; }
@@ -51,7 +60,8 @@ void AdRewards::Update() {
 void AdRewards::Pay(const Offer& offer) {
     Get<Progress>().AddAlmazes(offer.gems);
     Get<Controller>().TriggerCloudSave();
-    Get<Sounds>().PlaySound2(Sound::Reward, Overlap::Allowed);
+    // The lobby's chime waits for the one before it to end.
+    Get<Sounds>().PlaySound2(Sound::Reward, Get<Match>().InLevel() ? Overlap::Allowed : Overlap::Never);
     if (const Object* counter = Find("AlmazesBt")) Get<Effects>().ShowOnCanvas(Effect::Gems, *counter);
     if (!offer.doubles_this_match) return;
     is_match_doubled_ = true;

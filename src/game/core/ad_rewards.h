@@ -13,6 +13,10 @@ public:
 
     /// Starts the ads once the player has answered the consent question.
     void AwaitConsent() const;
+    /// The controller's start: a new session of ads, and the pacing timer of interstitials.
+    void BeginSession() const;
+    /// Interstitials are never shown, so their pacing has nothing to do.
+    void AdShow() const {}
     /// A new match has nothing to double yet.
     void Begin();
     /// An ad is ready, and the match that has just ended paid something that is not doubled yet.

@@ -31,6 +31,7 @@ namespace {
 
 constexpr float kSavePeriod = 1;
 constexpr float kPlayTimeSavePeriod = 60;
+constexpr float kClearResourcesPeriod = 60;
 
 template <class... Parts>
 void AnswerFor(Description<GeneralScr>& d) {
@@ -41,10 +42,10 @@ void AnswerFor(Description<GeneralScr>& d) {
 
 void GeneralScr::Describe(Description<GeneralScr>& d) {
     d.Field("testLanguage", &GeneralScr::testLanguage);
-    d.Field("IsZombieTest", &GeneralScr::IsZombieTest);
     d.Field("IsNewMap", &GeneralScr::IsNewMap);
     d.Field("MaxTimer1", &GeneralScr::MaxTimer1);
     d.Method("TriggerCloudSave", &GeneralScr::TriggerCloudSave);
+    d.Method("ClearResources", &GeneralScr::ClearResources);
     AnswerFor<Progress, Match, WeaponTables>(d);
     AnswerFor<Travel, RoomLifecycle, RoomRules, ZombiePlayer, Offers, AdRewards, SmallButtons>(d);
 }
@@ -64,6 +65,7 @@ void GeneralScr::Awake() {
 
 void GeneralScr::Start() {
     Get<AdRewards>().AwaitConsent();
+    Get<AdRewards>().BeginSession();
     Get<StartUp>().Run();
     Get<RoomLifecycle>().Start(*this);
     Get<Scenes>().OnLoaded.Subscribe(
@@ -71,6 +73,7 @@ void GeneralScr::Start() {
     Every(kSavePeriod, kSavePeriod, [this] { Get<MatchEnd>().BackUpGems(); });
     Every(kSavePeriod, kSavePeriod, [this] { Get<FarmSaves>().CountSecond(); });
     Every(kSavePeriod, kSavePeriod, [this] { Get<HeroSaves>().SavingHero(); });
+    Every(kClearResourcesPeriod, kClearResourcesPeriod, [this] { ClearResources(); });
 }
 
 void GeneralScr::Update() {
@@ -89,6 +92,9 @@ void GeneralScr::Update() {
     if (match.timeToNextSheep > 0) match.timeToNextSheep -= kFrameTime;
     CountPlayTime();
 }
+
+// Content is read once at the start and shared by every scene, so nothing ever falls out of use.
+void GeneralScr::ClearResources() const {}
 
 void GeneralScr::CountPlayTime() {
     auto& progress = Get<Progress>();

@@ -14,8 +14,6 @@ public:
     static constexpr bool kUpdatesFirst = true;
 
     TestLanguage testLanguage = TestLanguage::Default;
-    /// Shows the zombie controls in every level.
-    bool IsZombieTest = false;
     /// Sends the play button to the training ground.
     bool IsNewMap = false;
     /// The frames between two coins of passive income, for each hero in the level.
@@ -40,6 +38,8 @@ private:
     void Update() override;
 
     void CountPlayTime();
+    /// Lets go of assets that no scene uses any more.
+    void ClearResources() const;
 };
 
 }  // namespace holdout

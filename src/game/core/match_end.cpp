@@ -51,6 +51,7 @@ void MatchEnd::Lose() {
     DefeatWindScr* window = Show(Dop::DefeatWindow, "DefeatWindObj", reward);
     Leave(window);
     if (window == nullptr) return;
+    if (match.IsFarm) window->HideWaves();
     if (match.IsKicked) window->DefeatImg = Get<Catalogue>().DopSprites[DopSprite::Kicked];
     if (match.IsKicked || !match.IsIamHuman) window->ChangeImage();
 }

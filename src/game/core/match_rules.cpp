@@ -17,7 +17,7 @@ void MatchRules::Update() {
     match.Money[Resource::Coins] = std::max(match.Money[Resource::Coins], 0);
     Get<EventRules>().Update();
     if (match.HasAuthority()) LimitCocoons();
-    if (Get<GeneralScr>().IsZombieTest) Get<ZombiePlayer>().ShowControls(/*forced=*/true);
+    if (match.IsZombieTest) Get<ZombiePlayer>().ShowControls(/*forced=*/true);
     Get<ZombiePlayer>().UpdateMines();
     CountPlayers();
     PayIncome();

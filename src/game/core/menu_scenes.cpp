@@ -30,6 +30,11 @@ void MenuScenes::DressLobby() const {
     }
 }
 
+void MenuScenes::ShowHostButtons() const {
+    Object* canvas = Find("Canvas");
+    if (Object* mode = canvas != nullptr ? canvas->FindDescendant("GameModeBt") : nullptr) mode->SetActive(true);
+}
+
 void MenuScenes::Update() const {
     const std::string& scene = Get<Match>().Scene();
     if (scene == SceneName::kLobby) UpdateLobby();

@@ -14,6 +14,8 @@ public:
 
     void DressTitle() const;
     void DressLobby() const;
+    /// Gives a guest who has become the host the lobby's game-mode button, which a host has from the start.
+    void ShowHostButtons() const;
     void Update() const;
 
 private:

@@ -2,6 +2,7 @@
 
 #include "engine/register.h"
 #include "game/abilities/register.h"
+#include "game/core/common_on_screen_control.h"
 #include "game/core/general_scr.h"
 #include "game/foundation/register.h"
 #include "game/net/register.h"
@@ -22,7 +23,7 @@ Registry GameRegistry() {
     RegisterAbilities(registry);
     RegisterServices(registry);
     RegisterUi(registry);
-    registry.Add<GeneralScr>();
+    registry.Add<GeneralScr, CommonOnScreenControl>();
     return registry;
 }
 

@@ -1,6 +1,7 @@
 #include "game/core/small_buttons.h"
 
 #include "engine/device/clipboard.h"
+#include "engine/device/device_facts.h"
 #include "engine/device/notices.h"
 #include "engine/device/store_services.h"
 #include "game/foundation/string_tools.h"
@@ -26,6 +27,7 @@ void SmallButtons::Describe(Description<SmallButtons>& d) {
     d.Method("CopyRoom", &SmallButtons::CopyRoom);
     d.Method("_ShowAndroidToastMessage", &SmallButtons::ShowNotice);
     d.Method("Dop", &SmallButtons::SendPlatformId);
+    d.Method("Haha", &SmallButtons::Haha);
 }
 
 void SmallButtons::PauseGame() const { Get<Windows>().Open(Dop::PauseWindow); }
@@ -62,7 +64,9 @@ void SmallButtons::ShowNotice(const std::string& message) const { Get<Notices>()
 
 void SmallButtons::SendPlatformId() const {
     const auto& match = Get<Match>();
-    if (match.InLevel() && match.IsMultiplayer) Get<MarveskNetwork>().Send(Get<GameServices>().PlayerId());
+    const bool is_android = Get<DeviceFacts>().platform == Platform::Android;
+    if (match.InLevel() && match.IsMultiplayer && is_android)
+        Get<MarveskNetwork>().Send(Get<GameServices>().PlayerId());
 }
 
 }  // namespace holdout

@@ -29,6 +29,7 @@ public:
     void ShowNotice(const std::string& message) const;
     /// Tells the game server who is signed in to the platform.
     void SendPlatformId() const;
+    bool Haha() const { return false; }
 
     static void Describe(Description<SmallButtons>& d);
 };

@@ -5,6 +5,7 @@
 #include "game/core/general_scr.h"
 #include "game/core/menu_scenes.h"
 #include "game/core/room_rules.h"
+#include "game/foundation/kit/plane.h"
 #include "game/services/save_to_cloud.h"
 #include "game/state/match.h"
 #include "game/state/progress.h"
@@ -15,6 +16,7 @@
 namespace holdout {
 
 void StartUp::Run() const {
+    Get<UniScrs::RotationTables>() = UniScrs::CalcRotatedV3();
     Get<RoomRules>().LoadOptions();
     TakeDeviceId();
     Get<MenuScenes>().DressTitle();

@@ -37,10 +37,16 @@ void ExecuteScriptScr::Describe(Description<ExecuteScriptScr>& d) {
 
 void ExecuteScriptScr::Start() {
     if (!AutoAddButtonEvent) return;
-    auto& button = Require<Button>();
-    if (!IsHold) return button.Clicked.Subscribe(*this, [this] { ExecuteScript(); });
-    button.Pressed.Subscribe(*this, [this] { OnPointerDown(); });
-    button.Released.Subscribe(*this, [this] { OnPointerUp(); });
+    if (!IsHold) return Require<Button>().Clicked.Subscribe(*this, [this] { ExecuteScript(); });
+    // A button tells of the pointer itself; any other object is given something that does.
+    if (auto* button = GetComponent<Button>()) return FollowPointer(button->Pressed, button->Released);
+    auto& trigger = Self().AddComponent<PointerTrigger>();
+    FollowPointer(trigger.Down, trigger.Up);
+}
+
+void ExecuteScriptScr::FollowPointer(Event<>& down, Event<>& up) {
+    down.Subscribe(*this, [this] { OnPointerDown(); });
+    up.Subscribe(*this, [this] { OnPointerUp(); });
 }
 
 void ExecuteScriptScr::Update() {

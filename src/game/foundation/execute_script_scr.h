@@ -3,7 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/component.h"
+#include "engine/core/event.h"
+#include "engine/ui/widget.h"
 
 namespace holdout {
 
@@ -21,7 +22,17 @@ struct ExecuteStruct {
     void Check(Checker& checker) const;
 };
 
-/// Makes the button on its object call methods by name: at a click, or every frame while it is held.
+/// Tells when the pointer goes down on its object and when it comes up again.
+class PointerTrigger final : public Control {
+public:
+    Event<> Down;
+    Event<> Up;
+
+    void OnPointerDown(const Touch& /*touch*/) override { Down.Raise(); }
+    void OnPointerUp(const Touch& /*touch*/) override { Up.Raise(); }
+};
+
+/// Makes its object call methods by name: at a click of its button, or every frame while it is held.
 class ExecuteScriptScr final : public Component {
 public:
     bool AutoAddButtonEvent = true;
@@ -45,6 +56,7 @@ private:
     void Start() override;
     void Update() override;
 
+    void FollowPointer(Event<>& down, Event<>& up);
     bool Execute(const ExecuteStruct& entry);
     void DeleteAncestor();
 };

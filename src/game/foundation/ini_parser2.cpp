@@ -73,8 +73,9 @@ void IniParser2::DeleteSetting(std::string_view section, std::string_view settin
 }
 
 std::string IniParser2::GetFullPath(std::string_view local_path) {
-    std::string folder = ShippedDataFolder();
-    if (!folder.ends_with('/')) folder += '/';
+    const std::string shipped = ShippedDataFolder();
+    std::string folder(Trimmed(shipped));
+    if (!folder.ends_with('/') && !folder.ends_with('\\')) folder += '/';
     local_path = Trimmed(local_path);
     if (local_path.starts_with('/') || local_path.starts_with('\\')) local_path.remove_prefix(1);
     return folder.append(local_path);

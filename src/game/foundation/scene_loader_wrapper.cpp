@@ -8,6 +8,7 @@ namespace holdout {
 namespace {
 
 constexpr std::string_view kPrefix = "[SceneLoaderWrapper]";
+constexpr std::string_view kOrdinaryKind = "сцены";
 
 class SceneLoadRunner final : public Component {};
 
@@ -83,7 +84,7 @@ Routine SceneLoaderWrapper::LoadPreview(Request request) {
 
 Routine SceneLoaderWrapper::LoadOrdinary(Request request) {
     log_.Info("{} Загрузка обычной сцены '{}' в режиме {}...", kPrefix, request.name, NameOf(request.mode));
-    return Follow(scenes_.Load(request.name, request.mode), request, "сцены", "Сцена");
+    return Follow(scenes_.Load(request.name, request.mode), request, kOrdinaryKind, "Сцена");
 }
 
 Routine SceneLoaderWrapper::Follow(Operation load, Request request, std::string_view kind, std::string_view title) {
@@ -92,8 +93,9 @@ Routine SceneLoaderWrapper::Follow(Operation load, Request request, std::string_
         co_return;
     }
     co_await WaitForOperation(*load);
-    // A scene loaded alone may have been replaced already, which is no failure of its load.
-    if (request.mode == LoadMode::Single || scenes_.IsLoaded(request.name)) {
+    // An ordinary scene loaded alone may have been replaced already, which is no failure of its load.
+    const bool is_replaceable = kind == kOrdinaryKind && request.mode == LoadMode::Single;
+    if (is_replaceable || scenes_.IsLoaded(request.name)) {
         log_.Info("{} {} '{}' успешно загружена.", kPrefix, title, request.name);
     } else {
         log_.Error("{} Не удалось ЗАВЕРШИТЬ загрузку {}: {}", kPrefix, kind, request.path);

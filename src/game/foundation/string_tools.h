@@ -18,6 +18,9 @@ std::string UpperCased(std::string_view text);
 /// The parts between the separators, empty ones included; an empty text is one empty part.
 std::vector<std::string_view> Split(std::string_view text, char separator);
 
+/// A flag as the log writes it.
+constexpr std::string_view Spelled(bool value) { return value ? "True" : "False"; }
+
 /// A decimal number with perhaps a sign before it and white space around it; none for anything else.
 std::optional<int> ParseInt(std::string_view text);
 

@@ -165,9 +165,10 @@ void MarveskNetwork::OnJoinedRoom() {
     // Of two quick requests, to create and to join, either may have won. Only a creator finds its room empty.
     IsServer = PlayersNumber == 1;
     ServerUserID = IsServer ? UserID : kNobody;
-    RoomName = CurrentRoom()->Name;
     IsServerVisible = CurrentRoom()->IsVisible;
     OnMatchConnected.Raise();
+    // A handler may have left the room again.
+    if (const Room* room = CurrentRoom()) RoomName = room->Name;
 }
 
 void MarveskNetwork::CopyPlayers() {
@@ -181,7 +182,9 @@ void MarveskNetwork::OnPlayerEnteredRoom(int player) {
     After(kGreetingDelay, [this, player] { Greet(player); });
 }
 
+/// A player who left while it waited is not greeted, or the game would count it in again after its leaving.
 void MarveskNetwork::Greet(int player) {
+    if (!IsInRoom(player)) return;
     if (IsServer) SendMess(HostAnnouncement{}, player);
     OnUserJoin.Raise(player);
 }

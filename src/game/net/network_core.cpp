@@ -53,10 +53,9 @@ void NetworkCore::SetConfigValues() {
     OnConfigValues.Raise(config.GetString("MerchShopUrl", "-"), config.GetBool("IsSpamOff", true));
 }
 
+/// A request that the transport turns down ends at once; a connection it already has keeps its own login.
 void NetworkCore::ConnectToServer(ServerLogin login) {
-    if (!Get<Transport>().Connect(IsLocalTest ? kThisMachine : ServerIP, ServerPort)) {
-        return Get<Log>().Warning("Already connecting to the game server");
-    }
+    if (!Get<Transport>().Connect(IsLocalTest ? kThisMachine : ServerIP, ServerPort)) return OnDisconnected();
     login_ = std::move(login);
     ping_counter_ = 0;
     is_connecting_ = true;
@@ -64,10 +63,15 @@ void NetworkCore::ConnectToServer(ServerLogin login) {
 
 void NetworkCore::DisconnectFromServer() {
     Get<Transport>().Disconnect();
-    CurrentRoom.reset();
     IsConnected = is_connecting_ = false;
+    OnDisconnected();
+}
+
+void NetworkCore::OnDisconnected() {
+    CurrentRoom.reset();
     Facade().OnDisconnected();
     Get<Log>().Info("Disconnect");
+    IsConnected = false;
 }
 
 void NetworkCore::AskRooms() { Send(Message::Of(FrameTag::RoomList)); }
@@ -168,11 +172,14 @@ void NetworkCore::OnMessageRecieved(Message& frame) {
 }
 
 void NetworkCore::OnAuthenticated() {
-    IsConnected = true;
     is_connecting_ = false;
     ping_counter_ = 0;
     Facade().OnConnectedToMaster();
+    IsConnected = IsStillOpen();
 }
+
+/// What the facade's listeners did may have closed the connection already.
+bool NetworkCore::IsStillOpen() const { return Get<Transport>().IsConnected(); }
 
 /// A refused login closes the connection, so that the player can try again; a refused room does not.
 void NetworkCore::OnRefused() {
@@ -190,9 +197,9 @@ void NetworkCore::OnRoomEntered(Message& frame) {
     CurrentRoom = std::move(room);
     LocalPlayer = own_id;
     PlayerList = std::move(players);
-    IsConnected = true;
     is_connecting_ = false;
     Facade().OnJoinedRoom();
+    IsConnected = IsStillOpen();
 }
 
 void NetworkCore::OnPlayerJoined(int player) {

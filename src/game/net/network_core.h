@@ -82,6 +82,8 @@ private:
     void OnRoomList(Message& frame);
     void OnPing();
     void OnConnectionLost();
+    void OnDisconnected();
+    bool IsStillOpen() const;
     void CheckPing();
     void Send(const Bytes& frame);
     MarveskNetwork& Facade() const;

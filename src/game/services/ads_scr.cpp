@@ -9,6 +9,7 @@ void AdsScr::Describe(Description<AdsScr>& d) {
     d.Field("IsDebugMode", &AdsScr::IsDebugMode);
     d.Field("ShowMediationDebugger", &AdsScr::ShowMediationDebugger);
     d.Property("IsRewardLoaded", &AdsScr::IsRewardLoaded);
+    d.Method("ResetSessionCounters", &AdsScr::ResetSessionCounters);
 }
 
 Routine AdsScr::StartService() {
@@ -26,10 +27,11 @@ Routine AdsScr::LoadRewardedAd() {
     constexpr float kRetrySeconds = 5;
     while (true) {
         DebugLog("Загрузка Rewarded Ad...");
-        const Asked<> load = Get<RewardedAds>().Load(AdUnitRewardIdAndroid);
+        const Asked<int> load = Get<RewardedAds>().Load(AdUnitRewardIdAndroid);
         co_await Done(load);
         if (load->Succeeded()) break;
-        DebugLog(fmt::format("Ошибка загрузки Rewarded Ad. {}. Повторная попытка через 5с.", load->error));
+        DebugLog(fmt::format("Ошибка загрузки Rewarded Ad. Код: {}, Сообщение: {}. Повторная попытка через 5с.",
+                             load->value, load->error));
         co_await Seconds(kRetrySeconds);
     }
     is_loaded_ = true;
@@ -44,13 +46,18 @@ bool AdsScr::ShowReward() {
 
 Routine AdsScr::Show() {
     is_showing_ = true;
-    const Asked<bool> shown = Get<RewardedAds>().Show(AdUnitRewardIdAndroid);
+    const Asked<std::optional<RewardedAds::Reward>> shown = Get<RewardedAds>().Show(AdUnitRewardIdAndroid);
     co_await Done(shown);
+    if (const auto& reward = shown->value) {
+        is_reward_ = true;
+        DebugLog(fmt::format("Получена награда: {} {}", reward->amount, reward->label));
+    }
     is_showing_ = is_loaded_ = false;
-    is_reward_ = is_reward_ || shown->value;
     DebugLog("Rewarded Ad скрыт. Загружаем следующий.");
     co_await LoadRewardedAd();
 }
+
+void AdsScr::ResetSessionCounters() const { DebugLog("Счетчики рекламы для сессии сброшены."); }
 
 void AdsScr::DebugLog(std::string_view message) const {
     if (IsDebugMode) Get<Log>().Info("[AdsScr] {}", message);

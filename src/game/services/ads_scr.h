@@ -24,6 +24,8 @@ public:
     bool ShowReward();
     /// True once for a reward that was earned.
     bool IsRewarded() { return std::exchange(is_reward_, false); }
+    /// No shown ads are counted, so a new session only says that it has begun.
+    void ResetSessionCounters() const;
 
 private:
     Routine StartService();

@@ -21,8 +21,6 @@ HttpRequest PostLogin(App& app, const Credentials& credentials) {
     return PostToWeb(app, "login.php", {{"username", credentials.username}, {"password", credentials.password}});
 }
 
-bool GrantsAccount(const AuthResponse& response) { return response.IsSuccess() && !response.game_id.empty(); }
-
 }  // namespace
 
 void AuthManager::Describe(Description<AuthManager>& d) {
@@ -40,10 +38,20 @@ std::string AuthManager::PlayerIdentity() const {
 }
 
 void AuthManager::Start() {
-    if (Get<Http>().IsReachable()) Get<RemoteConfig>().Fetch();
+    if (Get<Http>().IsReachable()) FetchRemoteConfig();
     CustomAuthGameID = Get<Preferences>().GetString(kAccountKey);
     Run(SignInAtStart());
     if (HasAccount()) Run(ResumeAccount());
+}
+
+void AuthManager::FetchRemoteConfig() {
+    auto& config = Get<RemoteConfig>();
+    config.FetchCompleted.Subscribe(
+        *this, [this] { Get<Log>().Info("Remote Config: GuestAllow = {}", Spelled(IsGuestLoginAllowed())); });
+    config.FetchFailed.Subscribe(*this, [this](const std::string& reason) {
+        Get<Log>().Warning("Remote Config initialization failed: {}", reason);
+    });
+    config.Fetch();
 }
 
 // Finding the account again at the start.
@@ -65,7 +73,7 @@ Routine AuthManager::AutoLogin(Credentials credentials) {
     const std::optional<AuthResponse> response =
         request->Succeeded() ? AuthResponse::Parse(request->body) : std::nullopt;
     if (response && !response->IsSuccess()) ClearSavedCredentials();
-    if (!response || !GrantsAccount(*response)) co_return;
+    if (!response || !response->IsSuccess()) co_return;
     Routine accept = AcceptLogin(*response, credentials);
     co_await accept;
     Get<Log>().Info("Auto-login successful.");
@@ -100,6 +108,7 @@ Routine AuthManager::AcceptLogin(AuthResponse response, Credentials credentials)
     progress.Store(&Progress::NickName);
     Routine adopt = AdoptAccount(response.game_id);
     co_await adopt;
+    OnLoginStateChanged.Raise();
 }
 
 Routine AuthManager::LinkPlatformPlayer() {
@@ -114,8 +123,9 @@ Routine AuthManager::LinkPlatformPlayer() {
         log.Error("[ДИАГНОСТИКА] AuthManager: Ошибка сети при обращении к auth_google.php: {}", request->error);
         co_return;
     }
+    log.Info("[ДИАГНОСТИКА] AuthManager: Получен ответ от auth_google.php: {}", request->body);
     const AuthResponse response = AuthResponse::Parse(request->body).value_or(AuthResponse());
-    if (!GrantsAccount(response)) {
+    if (!response.IsSuccess()) {
         log.Error("[ДИАГНОСТИКА] AuthManager: Ошибка от auth_google.php: {}", response.message);
         co_return;
     }
@@ -123,6 +133,8 @@ Routine AuthManager::LinkPlatformPlayer() {
     Get<SavedCredentials>().Clear();
     Routine adopt = AdoptAccount(response.game_id);
     co_await adopt;
+    log.Info("[ДИАГНОСТИКА] AuthManager: ВЫЗОВ СОБЫТИЯ OnLoginStateChanged ПОСЛЕ ПОЛУЧЕНИЯ game_id!");
+    OnLoginStateChanged.Raise();
     if (!panel_) co_return;
     Tell(TextId::PlatformLinked, InfoTone::Success);
     co_await Seconds(kSuccessShownSeconds);
@@ -134,7 +146,6 @@ Routine AuthManager::AdoptAccount(std::string id) {
     Get<Preferences>().SetString(kAccountKey, CustomAuthGameID);
     Get<Preferences>().Save();
     co_await Require<SaveToCloud>().LoadFromServer(Precedence::Server);
-    OnLoginStateChanged.Raise();
 }
 
 void AuthManager::ClearSavedCredentials() {
@@ -218,7 +229,7 @@ Routine AuthManager::LoginUser(Credentials credentials) {
     co_await Done(request);
     const std::optional<AuthResponse> response = ResponseTo(*request);
     if (!response) co_return;
-    if (!GrantsAccount(*response)) co_return ShowRefusal(*response);
+    if (!response->IsSuccess()) co_return ShowRefusal(*response);
 
     Tell(TextId::LoggedIn, InfoTone::Success);
     Routine accept = AcceptLogin(*response, credentials);

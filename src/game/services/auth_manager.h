@@ -42,6 +42,7 @@ public:
 
 private:
     void Start() override;
+    void FetchRemoteConfig();
 
     Routine ResumeAccount();
     Routine AutoLogin(Credentials credentials);

@@ -5,17 +5,15 @@
 #include "engine/device/settings.h"
 #include "engine/device/store_services.h"
 #include "engine/ui/text.h"
+#include "game/foundation/string_tools.h"
 #include "game/foundation/uni_scrs.h"
 #include "game/services/web_api.h"
 #include "game/state/links.h"
-#include "game/state/texts.h"
 
 namespace holdout {
 namespace {
 
 constexpr std::string_view kPrivacyPolicyPath = "/dokumentaciya/politika-konfidencialnosti/";
-
-std::string_view Spelled(bool value) { return value ? "True" : "False"; }
 
 }  // namespace
 
@@ -39,9 +37,8 @@ void ConsentManager::Start() {
     dialog_ = Instantiate(Dialog);
     dialog_->SetName(Dialog->Name());
     Get<Scenes>().KeepAcrossLoads(*dialog_);
-    dialog_->GetComponentInChildren<TextLinkHandler>()->Require<Text>().Value =
-        fmt::format("<link=\"{}\"><u>{}</u></link>", AddressOn(Get<Settings>().website_url, kPrivacyPolicyPath),
-                    Get<Texts>().GetText(TextId::PrivacyPolicy));
+    dialog_->GetComponentInChildren<TextLinkHandler>()->Require<Text>().Value = fmt::format(
+        "<link=\"{}\"><u>Privacy Policy</u></link>", AddressOn(Get<Settings>().website_url, kPrivacyPolicyPath));
 }
 
 void ConsentManager::FinalizeConsent(bool consent_given) {

@@ -2,6 +2,7 @@
 
 #include <fmt/chrono.h>
 
+#include "engine/core/clock.h"
 #include "engine/device/lifecycle.h"
 #include "engine/device/store_services.h"
 #include "engine/device/wall_clock.h"
@@ -14,9 +15,15 @@ namespace holdout {
 namespace {
 
 constexpr auto kSaveName = "game_save_data";
-constexpr int kReadDeadlineFrames = 20 * kFramesPerSecond;
+constexpr float kReadDeadlineSeconds = 20;
 /// A device that has played less than this has nothing to lose.
 constexpr float kNewPlayerSeconds = 10;
+
+/// Waits for an answer, but not past the frame `deadline`.
+template <class Value>
+Until AnswerBefore(const Asked<Value>& asked, const Clock& clock, int64_t deadline) {
+    return Until([reply = asked.get(), &clock, deadline] { return reply->done || clock.Frame() >= deadline; });
+}
 
 }  // namespace
 
@@ -38,16 +45,30 @@ Routine PlatformSave::Login() {
 
 Routine PlatformSave::CheckIfDue() {
     if (!is_authenticated_ || is_processing_ || IsCheckDone() || backup_seconds_) co_return;
-    auto& log = sync_.Get<Log>();
     sync_.OnCloudSyncStarted.Raise();
-    log.Info("Loading progress from Google cloud...");
+    sync_.Get<Log>().Info("Loading progress from Google cloud...");
     is_processing_ = true;
-    const Asked<std::string> read = sync_.Get<GameServices>().Read(kSaveName);
-    for (int frame = 0; !read->done && frame < kReadDeadlineFrames; ++frame) co_await NextFrame();
+    auto& services = sync_.Get<GameServices>();
+    const Clock& clock = sync_.Get<Clock>();
+    const int64_t deadline = clock.Frame() + FramesIn(kReadDeadlineSeconds);
+    const Asked<> open = services.Open(kSaveName);
+    co_await AnswerBefore(open, clock, deadline);
+    const Asked<std::string> read = open->Succeeded() ? services.Read(kSaveName) : nullptr;
+    if (read) co_await AnswerBefore(read, clock, deadline);
     is_processing_ = false;
+    TakeCopy(*open, read.get());
+    sync_.CompleteSync();
+    sync_.SaveGame();
+}
 
-    if (!read->done) {
+void PlatformSave::TakeCopy(const Answered<NoValue>& open, const Answered<std::string>* read) {
+    auto& log = sync_.Get<Log>();
+    if (read != nullptr && read->Succeeded())
+        log.Info("Cloud data loaded successfully. Length: {} bytes.", read->value.size());
+    if (!open.done || (read != nullptr && !read->done)) {
         log.Warning("Cloud load timed out after 20 seconds.");
+    } else if (!open.Succeeded()) {
+        log.Warning("Error opening file for loading: {}", open.error);
     } else if (!read->Succeeded()) {
         log.Warning("Error reading data from cloud: {}", read->error);
     } else if (!sync_.Account().empty()) {
@@ -57,15 +78,18 @@ Routine PlatformSave::CheckIfDue() {
         RestoreIfBetter(read->value);
         SetCheckDone();
     }
-    sync_.CompleteSync();
-    sync_.SaveGame();
 }
 
 void PlatformSave::RestoreIfBetter(const std::string& copy) {
     auto& log = sync_.Get<Log>();
+    log.Info("Processing retrieved platform cloud data...");
     if (ProgressPayload::IsBlank(copy)) return log.Info("Platform cloud is empty. Using current local data.");
+    log.Info("Platform cloud data found. Comparing with local data...");
+    if (ProgressPayload::IsBrokenJson(copy))
+        log.Error("Failed to parse cloud data for comparison: not a JSON object. Using local data as fallback.");
     const float local = sync_.Get<Progress>().timePlayedInSeconds;
     const std::optional<float> cloud = ProgressPayload::PlayTime(copy);
+    if (cloud) log.Info("Comparison: Local timePlayed = {}s, Cloud timePlayed = {}s", local, *cloud);
     if (cloud > local) {
         log.Info("Cloud data is newer. Restoring from the cloud.");
         sync_.Restore(copy);
@@ -89,8 +113,15 @@ Routine PlatformSave::Write(std::string payload) {
     const std::string description = fmt::format("Game Save {:%x %R}", fmt::localtime(sync_.Get<WallClock>().Now()));
 
     const std::shared_ptr<void> exit_delay = sync_.Get<Lifecycle>().DelayExit();
+    auto& services = sync_.Get<GameServices>();
     is_processing_ = true;
-    const Asked<> write = sync_.Get<GameServices>().Write(kSaveName, {std::move(payload), description, played});
+    const Asked<> open = services.Open(kSaveName);
+    co_await Done(open);
+    if (!open->Succeeded()) {
+        is_processing_ = false;
+        co_return log.Warning("Error opening file for saving: {}", open->error);
+    }
+    const Asked<> write = services.Write(kSaveName, {std::move(payload), description, played});
     co_await Done(write);
     is_processing_ = false;
     if (write->Succeeded()) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/routine.h"
+#include "engine/device/request.h"
 
 namespace holdout {
 
@@ -24,6 +25,8 @@ public:
     Routine Write(std::string payload);
 
 private:
+    /// What a read of the copy brought: `read` is null when the copy could not be opened.
+    void TakeCopy(const Answered<NoValue>& open, const Answered<std::string>* read);
     void RestoreIfBetter(const std::string& copy);
     bool IsCheckDone() const;
     void SetCheckDone() const;

@@ -36,21 +36,43 @@ std::optional<std::string> PlayReferrer::ExtractReferrerId(std::string_view refe
 
 void PlayReferrer::Start() {
     const auto& preferences = Get<Preferences>();
-    if (preferences.GetInt(kCheckedKey) == 1 && !preferences.GetString(kPendingKey).empty()) {
-        Get<Log>().Info("[Referrer] Skipping fetch (already have PendingReferrerId).");
+    auto& log = Get<Log>();
+    const bool is_checked = preferences.GetInt(kCheckedKey) == 1;
+    const std::string pending = preferences.GetString(kPendingKey);
+    log.Info("[Referrer] alreadyChecked={}, pending={}", Spelled(is_checked), pending.empty() ? "<null>" : pending);
+    if (is_checked && !pending.empty()) {
+        log.Info("[Referrer] Skipping fetch (already have PendingReferrerId).");
     } else {
+        log.Info("[Referrer] InitAndFetch()");
         Run(InitAndFetch());
     }
 }
 
 Routine PlayReferrer::InitAndFetch() {
     auto& log = Get<Log>();
-    log.Info("[Referrer] InitAndFetch()");
+    auto& service = Get<InstallReferrer>();
+    log.Info("[Referrer] Building client...");
+    const Asked<int> setup = service.Connect([self = Handle<PlayReferrer>(*this)] {
+        if (self) self->Get<Log>().Info("[Referrer] Service disconnected");
+    });
+    co_await Done(setup);
+    if (!setup->Succeeded()) co_return log.Error("[Referrer] Init error: {}", setup->error);
+    log.Info("[Referrer] Setup finished with response code {}", setup->value);
+    if (setup->value != 0) {
+        log.Warning("[Referrer] Service not available / not found / unsupported (code {})", setup->value);
+    } else {
+        co_await OnSetupFinished();
+    }
+    service.EndConnection();
+}
+
+Routine PlayReferrer::OnSetupFinished() {
+    auto& log = Get<Log>();
     const Asked<std::string> fetch = Get<InstallReferrer>().Fetch();
     co_await Done(fetch);
-    if (!fetch->Succeeded())
-        co_return log.Warning("[Referrer] Service not available / not found / unsupported (code {})", fetch->error);
+    if (!fetch->Succeeded()) co_return log.Error("[Referrer] fetch error: {}", fetch->error);
     const std::string decoded = PercentDecoded(fetch->value);
+    log.Info("[Referrer] raw=\"{}\" decoded=\"{}\"", fetch->value, decoded);
     const std::string id = ExtractReferrerId(decoded).value_or("");
     if (id.empty()) co_return log.Warning("[Referrer] Could not extract ID from string: {}", decoded);
 

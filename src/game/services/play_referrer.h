@@ -26,6 +26,7 @@ public:
 private:
     void Start() override;
     Routine InitAndFetch();
+    Routine OnSetupFinished();
 };
 
 }  // namespace holdout

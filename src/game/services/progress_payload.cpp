@@ -136,6 +136,8 @@ bool IsProgress(std::string_view text) {
     return std::ranges::any_of(kFields, [&json](const Field& field) { return json.contains(field.key); });
 }
 
+bool IsBrokenJson(std::string_view text) { return IsJson(text) && !ParseJson(text).is_object(); }
+
 std::optional<float> PlayTime(std::string_view text) try {
     if (!IsJson(text)) return StrToFloat(Element(text, kPlayTimeKey).value_or(""));
     const Json json = ParseJson(text);

@@ -7,6 +7,7 @@
 #include "engine/device/preferences.h"
 #include "engine/device/settings.h"
 #include "engine/device/store_services.h"
+#include "game/foundation/string_tools.h"
 #include "game/services/auth_manager.h"
 #include "game/services/play_referrer.h"
 #include "game/services/referral_ui_handler.h"
@@ -19,6 +20,18 @@ namespace holdout {
 namespace {
 
 constexpr std::string_view kProcessedKey = "ReferralProcessedOnThisDevice";
+
+std::string_view NameOf(ShareResult result) {
+    switch (result) {
+        case ShareResult::Shared:
+            return "Shared";
+        case ShareResult::NotShared:
+            return "NotShared";
+        case ShareResult::Unknown:
+            break;
+    }
+    return "Unknown";
+}
 
 struct ReferralStatusResponse {
     std::string status;
@@ -39,13 +52,16 @@ void ReferralManager::Describe(Description<ReferralManager>& d) { d.Method("Shar
 
 void ReferralManager::Awake() {
     Require<AuthManager>().OnLoginStateChanged.Subscribe(*this, [this] { HandleLoginStateChange(); });
-    Require<PlayReferrer>().OnReferrerReceived.Subscribe(*this,
-                                                         [this](const std::string&) { TryProcessDeferredReferral(); });
+    Require<PlayReferrer>().OnReferrerReceived.Subscribe(*this, [this](const std::string& referrer) {
+        Get<Log>().Info("[ДИАГНОСТИКА] ReferralManager: OnReferrerReceived={}", referrer);
+        TryProcessDeferredReferral();
+    });
 }
 
 Routine ReferralManager::UpdateStatusLoop() {
     constexpr float kPeriod = 60;
     co_await NextFrame();
+    Get<Log>().Info("[ДИАГНОСТИКА] ReferralManager: Первый вызов UpdateUI после кадра.");
     UpdateUI();
     while (true) {
         TryProcessDeferredReferral();
@@ -55,6 +71,7 @@ Routine ReferralManager::UpdateStatusLoop() {
 }
 
 void ReferralManager::HandleLoginStateChange() {
+    Get<Log>().Info("[ДИАГНОСТИКА] ReferralManager: Получил событие OnLoginStateChanged! Обновляю UI.");
     UpdateUI();
     TryProcessDeferredReferral();
     Run(FetchStatus());
@@ -63,7 +80,11 @@ void ReferralManager::HandleLoginStateChange() {
 void ReferralManager::TryProcessDeferredReferral() {
     auto& preferences = Get<Preferences>();
     const std::string referrer = preferences.GetString(PlayReferrer::kPendingKey);
-    if (preferences.GetInt(kProcessedKey) == 1 || Account().empty() || referrer.empty()) return;
+    if (preferences.GetInt(kProcessedKey) == 1) return;
+    if (Account().empty() || referrer.empty()) {
+        return Get<Log>().Info("[ДИАГНОСТИКА] TryProcessDeferredReferral: myId={}, refId={} — пока нечего отправлять",
+                               Spelled(!Account().empty()), Spelled(!referrer.empty()));
+    }
     if (referrer == Account()) {
         Get<Log>().Warning("[ДИАГНОСТИКА] Самореферал запрещён.");
         preferences.DeleteKey(PlayReferrer::kPendingKey);
@@ -117,27 +138,39 @@ void ReferralManager::UnlockWitch() const {
 
 void ReferralManager::RegisterUIHandler(ReferralUIHandler& view) {
     view_ = view;
+    Get<Log>().Info("[ДИАГНОСТИКА] ReferralManager: RegisterUIHandler: panel={}, shareButton={}",
+                    Spelled(static_cast<bool>(view.referralPanel)), Spelled(static_cast<bool>(view.shareButton)));
     UpdateUI();
 }
 
 void ReferralManager::UpdateUI() const {
     if (!view_) return;
     const auto& progress = Get<Progress>();
-    const bool is_logged_in = !Require<AuthManager>().PlayerIdentity().empty();
+    const bool has_game_id = !Account().empty();
+    const bool gpg_authed = Get<GameServices>().IsSignedIn();
+    const bool is_logged_in = has_game_id || gpg_authed;
+    auto& log = Get<Log>();
+    log.Info("[ДИАГНОСТИКА] ReferralManager.UpdateUI: hasGameId={}, gpgAuthed={}, isLoggedIn={}, isWitchLocked={}",
+             Spelled(has_game_id), Spelled(gpg_authed), Spelled(is_logged_in), Spelled(!progress.IsWitchUnlocked));
     view_->SetPanelVisibility(is_logged_in && !progress.IsWitchUnlocked);
     view_->UpdateProgress(progress.ReferralCount, kGoal);
-    view_->AllowSharing(!Account().empty());
+    view_->AllowSharing(has_game_id);
+    if (is_logged_in && !progress.IsWitchUnlocked && view_->shareButton)
+        log.Info("[ДИАГНОСТИКА] ReferralManager: Кнопка 'Поделиться' interactable = {}", Spelled(has_game_id));
 }
 
 Routine ReferralManager::ShareGame() {
+    Get<Log>().Info("[ДИАГНОСТИКА] ReferralManager: Кнопка 'Поделиться' нажата!");
     if (Account().empty()) co_return Get<Log>().Warning("Невозможно поделиться: игрок не авторизован с постоянным ID.");
     const auto& texts = Get<Texts>();
     const std::string link =
         fmt::format("{}?id={}&referrer={}", AddressOn(Get<Settings>().store_url, "/store/apps/details"),
                     Get<DeviceFacts>().application_id, PercentEncoded(Account()));
     const std::string message = texts.Format(TextId::InvitationMessage, link);
+    Get<Log>().Info("[ДИАГНОСТИКА] ReferralManager: Попытка поделиться. Сообщение:\n{}", message);
     const Asked<ShareResult> share = Get<ShareSheet>().Share(texts.GetText(TextId::InvitationSubject), message);
     co_await Done(share);
+    Get<Log>().Info("[ДИАГНОСТИКА] ReferralManager: Share result: {}", NameOf(share->value));
     if (share->value != ShareResult::NotShared) co_return;
     Get<Clipboard>().SetText(message);
     Get<Notices>().Show(texts.GetText(TextId::InvitationCopied));

@@ -46,8 +46,7 @@ void RemoteAdsLoader::Describe(Description<RemoteAdsLoader>& d) {
 Routine RemoteAdsLoader::LoadAdsConfig() {
     const HttpRequest request = Get<Http>().Get(Get<Settings>().HouseAdsUrl());
     co_await Done(request);
-    // Playing without a network is ordinary, so this is no error.
-    if (!request->Succeeded()) co_return Get<Log>().Warning("Ошибка загрузки конфигурации: {}", request->error);
+    if (!request->Succeeded()) co_return Get<Log>().Error("Ошибка загрузки конфигурации: {}", request->error);
     const Json document = ParseJson(request->body);
     if (!document.contains("ads") || !document["ads"].is_array())
         co_return Get<Log>().Error("Неверный формат конфигурации");
@@ -93,7 +92,8 @@ Routine RemoteAdsLoader::LoadImage(std::string address, Handle<Image> image) {
 }
 
 void RemoteAdsLoader::OnIconAdClicked(const AdConfig& ad, Text& reward_label) const {
-    OpenLink(GetApp(), ad.actionUrl);
+    // An ad without an address is only there to be seen, so its click is no broken link.
+    if (!ad.actionUrl.empty()) OpenLink(GetApp(), ad.actionUrl);
     Get<Sounds>().Click();
     auto& preferences = Get<Preferences>();
     if (preferences.GetInt(ClickedKey(ad)) == 1) return;

@@ -27,15 +27,20 @@ void SaveToCloud::PeriodicSaver() {
     const bool is_unread = !Account().empty() && Account() != read_account_;
     if (is_unread && reads_under_way_ == 0) Run(LoadFromServer(Precedence::LongerPlayed));
     Run(platform_.CheckIfDue());
-    if (is_checked_ && (!Account().empty() || platform_.IsAuthenticated())) SaveGame();
+    if (is_save_pending_) {
+        Get<Log>().Info("PeriodicSaver triggered a pending save.");
+        SaveGame();
+    } else if (is_checked_ && (!Account().empty() || platform_.IsAuthenticated())) {
+        SaveGame();
+    }
 }
 
 void SaveToCloud::SaveGame() {
     auto& log = Get<Log>();
     if (!is_checked_) return log.Warning("SaveGame skipped: Initial cloud/server check is not complete yet.");
     // The periodic save catches up as soon as there is somewhere to save to.
-    if (Account().empty() && !platform_.IsAuthenticated())
-        return log.Info("SaveGame: No active connection. Marking save as pending.");
+    is_save_pending_ = Account().empty() && !platform_.IsAuthenticated();
+    if (is_save_pending_) return log.Info("SaveGame: No active connection. Marking save as pending.");
 
     const std::string payload = ProgressPayload::Write(Get<Progress>());
     if (payload.size() > ProgressPayload::kLargest) {
@@ -71,6 +76,7 @@ Routine SaveToCloud::LoadFromServer(Precedence precedence) {
     const HttpRequest request = PostToWeb(GetApp(), "get_data.php", {{"game_id", account}});
     co_await Done(request);
     --reads_under_way_;
+    if (request->Succeeded()) log.Info("Custom server data received: {}", request->body);
     if (account != Account()) co_return;
 
     OnCloudSyncStarted.Raise();

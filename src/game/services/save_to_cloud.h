@@ -49,6 +49,8 @@ private:
     bool is_checked_ = false;
     /// The account whose progress has been read in this run.
     std::string read_account_;
+    /// A save was asked for while there was nowhere to save to.
+    bool is_save_pending_ = false;
     int reads_under_way_ = 0;
     int unsent_gems_ = 0;
     /// Saves go one at a time, so that none overtakes a newer one; only the newest waits.

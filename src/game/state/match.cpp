@@ -45,6 +45,7 @@ void Match::Describe(Description<Match>& d) {
     d.Field("HeroObj", &Match::HeroObj);
     d.Field("HeroZombObj", &Match::HeroZombObj);
     d.Field("IsIamHuman", &Match::IsIamHuman);
+    d.Field("IsZombieTest", &Match::IsZombieTest);
     d.Field("Money", &Match::Money);
     d.Field("AddMoney", &Match::AddMoney);
     d.Field("IsResourceStopped", &Match::IsResourceStopped);

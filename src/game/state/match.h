@@ -49,6 +49,9 @@ public:
     Handle<Object> HeroObj;
     Handle<Object> HeroZombObj;  ///< The player's own zombie, while playing for the horde.
     bool IsIamHuman = true;
+    /// For trying out the horde's side: the zombie controls show in every level, and the camera keeps to the
+    /// player's zombie alone.
+    bool IsZombieTest = false;
     holdout::Money Money;
     holdout::Money AddMoney;  ///< Joins `Money` at the next frame.
     std::array<bool, kResourceCount> IsResourceStopped{};

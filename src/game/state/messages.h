@@ -91,6 +91,8 @@ struct ZombieHitMessage {
 struct ChatMessage {
     static constexpr int kCase = 13;
     static constexpr int kCapacity = 100;
+    /// What is left of the message after the length of its text.
+    static constexpr int kLongestText = kCapacity - 1;
     std::string text;
 
     void Layout(Wire& wire);

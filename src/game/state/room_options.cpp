@@ -13,12 +13,15 @@ float RoomRewardFactor(App& app) {
     return CalculateSettings::TotalReward(data.GameRoomSettings, data, app.Get<Match>().IsMultiplayer);
 }
 
-void CommitRoomOptions(App& app) {
-    RoomSettings& options = app.Get<GameData>().GameRoomSettings;
-    options.RewardKoef = RoomRewardFactor(app);
+void StoreRoomOptions(App& app) {
     auto& preferences = app.Get<Preferences>();
-    preferences.SetString(kRoomOptionsKey, JsonHelper::Serialize(options));
+    preferences.SetString(kRoomOptionsKey, JsonHelper::Serialize(app.Get<GameData>().GameRoomSettings));
     preferences.Save();
+}
+
+void CommitRoomOptions(App& app) {
+    app.Get<GameData>().GameRoomSettings.RewardKoef = RoomRewardFactor(app);
+    StoreRoomOptions(app);
     if (app.Get<Match>().IsMultiplayer) app.Get<MarveskNetwork>().ChangeRoomSettings();
 }
 

@@ -1,6 +1,7 @@
 #include "game/ui/small_components.h"
 
 #include "engine/device/device_facts.h"
+#include "engine/device/picture_times.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 
@@ -34,8 +35,8 @@ void HideInAndroidScr::Start() {
 void FpsCounterScr::Update() {
     constexpr float kSmoothing = 0.1F;
     constexpr float kRoundingSlack = 0.001F;  // the average never quite arrives, and 60.0001 is not 61
-    smoothed_frame_time_ = Lerp(smoothed_frame_time_, kFrameTime, kSmoothing);
-    Require<Text>().Value = fmt::format("FPS: {}", std::ceil(1 / smoothed_frame_time_ - kRoundingSlack));
+    deltaTime = Lerp(deltaTime, Get<PictureTimes>().SecondsBetween, kSmoothing);
+    Require<Text>().Value = fmt::format("FPS: {}", std::ceil(1 / deltaTime - kRoundingSlack));
 }
 
 }  // namespace holdout

@@ -47,11 +47,11 @@ private:
     float HandleSize(float /*share_in_view*/) const override { return 0; }
 };
 
-/// Shows the smoothed rate of the game's frames in its text.
+/// Shows in its text how many pictures a second the device shows, smoothed.
 class FpsCounterScr final : public Component {
     void Update() override;
 
-    float smoothed_frame_time_ = 0;
+    float deltaTime = 0;  ///< The smoothed real time between pictures.
 };
 
 }  // namespace holdout

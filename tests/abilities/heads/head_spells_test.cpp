@@ -44,6 +44,17 @@ TEST(HeadSpells, TheEyeHurtsOnlyWhatItReveals) {
     EXPECT_EQ(Lost(walker), 0);
 }
 
+TEST(HeadSpells, TheGoblinTakesALogWithAClinkFromEachZombieInSight) {
+    TrainingGround game({.head = Head::Goblin});
+    for (const float x : {-20.0F, 0.0F, 20.0F}) game.Dummy({x, 0, 30});
+    game.Dummy({0, 0, -30}, "ZombieSeeker");
+    game.Dummy({0, 0, 60});
+    const int clinks = game.TimesPlayed("Coin");
+    UseHead(game, 0.5F);
+    EXPECT_EQ(game.Get<Match>().Money[Resource::Wood], 3);
+    EXPECT_EQ(game.TimesPlayed("Coin") - clinks, 3);
+}
+
 TEST(HeadSpells, TheBoarTramplesAgainAndAgainButStunsOnce) {
     TrainingGround game({.head = Head::Boar});
     const ZombiesScr& walker = game.Dummy({0, 0, 12});

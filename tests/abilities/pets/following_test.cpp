@@ -42,6 +42,21 @@ TEST(Following, APetFindsItsWayRoundALongWall) {
     }
 }
 
+TEST(Following, APetCountsTheStepsThatItIsBlockedAndNotTheWallsThatBlockIt) {
+    PetYard game(Pet::Dog);
+    for (int layer = 0; layer < 2; ++layer) {
+        Object& wall = game.GetWorld().Create("Wall");
+        wall.SetLayer(Layer::Obstacles);
+        wall.SetPosition({0, 5, 14});
+        wall.AddComponent<BoxCollider>().Size = {44, 10, 2};
+    }
+    game.Hero().Self().SetPosition({0, 0, 32});
+    ASSERT_TRUE(game.StepUntil([&] { return game.Animal().borderCollisionCounter > 0; }, 3));
+    const int blocked = game.Animal().borderCollisionCounter;
+    game.Step(5);
+    EXPECT_EQ(game.Animal().borderCollisionCounter - blocked, 5);
+}
+
 TEST(Following, APetAndItsCountdownGoWithTheOwner) {
     PetYard game(Pet::Hen);
     game.GetWorld().Destroy(game.Hero().Self());

@@ -128,15 +128,44 @@ TEST(SpellBar, ADeadHeroCastsNothingAndTheGorillaHasNoSlots) {
     EXPECT_EQ(Caster({Spell::Grenade, Spell::Vest, Spell::Ward}, 1, {.pet = Pet::Gorilla}).Buttons(), "");
 }
 
-TEST(SpellBar, RefreshSparesItselfAndTheGenieIsNeverSpentOnAnEmptySlot) {
+TEST(SpellBar, RefreshAndTheGenieSpareTheRefreshAndEndTheEmptySlotsOpeningCounter) {
     Caster game({Spell::Refresh, Spell::None, Spell::Vest}, 1, {.head = Head::Genie});
     for (const char* slot : {"1", "4", "4", "4", "4", "4"}) {
         game.Bar().UseSpell("3");
         game.Bar().UseSpell(slot);
         game.Step(2);
         EXPECT_GT(game.Bar().Timers[0], 0);
+        EXPECT_EQ(game.Bar().Timers[1], 0) << "hidden, so it is never counted on to ready";
         EXPECT_EQ(game.Bar().Timers[2], SpellsScr::kReady);
     }
+}
+
+TEST(SpellBar, TheGenieMaySpendItselfOnAnEmptySlotThatStillHasItsOpeningCounter) {
+    Caster game({Spell::Vest, Spell::None, Spell::None}, 1, {.head = Head::Genie});
+    const float opening = game.Bar().Timers[1];
+    ASSERT_GT(opening, 0);
+    int refreshed = 0;
+    for (int cast = 0; cast < 60; ++cast) {
+        game.Bar().Timers[1] = game.Bar().Timers[2] = opening;
+        game.Bar().UseSpell("1");
+        game.Bar().UseSpell("4");
+        game.Step(2);
+        refreshed += game.Bar().Timers[0] == SpellsScr::kReady ? 1 : 0;
+    }
+    EXPECT_GT(refreshed, 8) << "about one cast in three";
+    EXPECT_LT(refreshed, 35);
+}
+
+TEST(SpellBar, PicksPointsAllRoundTheEdgeOfACircle) {
+    Caster game({Spell::Vest, Spell::None, Spell::None});
+    std::array<int, 4> quarters{};
+    for (int draw = 0; draw < 200; ++draw) {
+        const Vec3 point = game.Bar().RandomPointOnCircleEdge(7);
+        ASSERT_EQ(point.y, 0);
+        ASSERT_NEAR(glm::length(point), 7, 1e-4F);
+        ++quarters.at((point.x > 0 ? 1 : 0) + (point.z > 0 ? 2 : 0));
+    }
+    EXPECT_THAT(quarters, testing::Each(testing::Gt(25)));
 }
 
 TEST(SpellBar, TheFirstTwoReloadsSurviveRejoining) {

@@ -82,6 +82,17 @@ TEST(Spells, TheBoltPiercesItsWholeLineAndTheFireballStopsAtTheFirstZombie) {
     EXPECT_EQ(game.Count<SpellObjectScr>(), 0);
 }
 
+TEST(Spells, ABoltLaunchedAboveTheGroundClimbsAsSteeplyAsItStandsHigh) {
+    Range game;
+    game.Get<SpellCasts>().Cast(game.Hero(), Spell::Fireball, 1);
+    Object& fireball = game.First<SpellObjectScr>().Self();
+    fireball.SetPosition({0, 1, 1});
+    game.Step(6);
+    const float along = 10 / std::sqrt(2.0F);
+    EXPECT_NEAR(fireball.Position().y, 1 + along, 0.01F);
+    EXPECT_NEAR(fireball.Position().z, 1 + along, 0.01F);
+}
+
 TEST(Spells, AimedSpellsPassOverWhatCannotBeSeen) {
     Range game;
     const ZombiesScr& shade = game.Dummy({0, 0, -25}, "ZombieShade");

@@ -62,6 +62,36 @@ TEST_F(InARoom, TheHostPlacesOnFreeGroundRefundsTheRestAndRemovesOnRequest) {
     EXPECT_EQ(witness().TimesPlayed("BuildingRemoved"), 1);
 }
 
+/// One item a frame for a second: the host's snapshot catches some of them in the middle of their drop.
+TEST_F(InARoom, ACopyMadeInTheMiddleOfADropComesToRestWithTheOriginal) {
+    constexpr int kLongestDrop = 12;
+    std::map<int, int> age;
+    for (int frame = 0; frame < FramesIn(2.1F); ++frame) {
+        if (frame < FramesIn(1)) host().Spawn("Barricade1", {static_cast<float>(frame) - 30, 0, 30});
+        room_.Run(kFrameTime);
+        for (const ItemScr& copy : guest().GetWorld().All<ItemScr>()) {
+            const bool has_landed = ++age[copy.Require<NetObjectID>().ObjectID] > kLongestDrop;
+            EXPECT_TRUE(!has_landed || copy.Position().y == 0);
+        }
+    }
+    EXPECT_EQ(std::ssize(age), FramesIn(1));
+}
+
+/// The second request may come while the first building is still dropping from above into its place.
+TEST_F(InARoom, TwoPlayersWhoAskForOnePlaceAtOnceGetOneBuilding) {
+    constexpr int kGaps = 8;
+    const Money price = Money::Of(Resource::Stone, 7);
+    for (int gap = 0; gap < kGaps; ++gap) {
+        const Vec3 place{static_cast<float>(gap) * 15 - 50, 0, 30};
+        guest().Get<Outbox>().SendItemPlace(Item::Barricade1, place, 0, price);
+        room_.Run(kFrameTime * static_cast<float>(gap));
+        witness().Get<Outbox>().SendItemPlace(Item::Barricade1, place, 0, price);
+        room_.Run(0.2F);
+    }
+    EXPECT_EQ(host().Count<ItemScr>(), kGaps);
+    EXPECT_EQ(guest().Get<Match>().Money[Resource::Stone] + witness().Get<Match>().Money[Resource::Stone], 7 * kGaps);
+}
+
 TEST_F(InARoom, NobodyButTheHostGivesOrders) {
     host().Spawn("Barricade1", kFreeGround);
     room_.Run(1.1F);
@@ -84,9 +114,13 @@ TEST_F(InARoom, NobodyButTheHostGivesOrders) {
 
 TEST_F(InARoom, ARemovalOfABuildingWithoutAShopEntryIsStillReported) {
     Forge(host(), RemovalNoticeMessage{.remover = "Bob"});
+    Forge(host(), RemovalNoticeMessage{Item::Sheep, "Cy"});
+    Forge(host(), RemovalNoticeMessage{Item::Barricade1, "Di"});
     Forge(witness(), RemovalNoticeMessage{.remover = "Eve"});
     room_.Run(0.1F);
     EXPECT_TRUE(guest().Sees("Bob removed 'Unknown building'"));
+    EXPECT_TRUE(guest().Sees("Cy removed 'Unknown building'")) << "this shop sells no sheep";
+    EXPECT_TRUE(guest().Sees("Di removed 'Plank fence'"));
     EXPECT_FALSE(guest().Sees("Eve"));
 }
 

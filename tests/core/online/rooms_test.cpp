@@ -1,5 +1,6 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "game/core/online/join_handshake.h"
 #include "game/core/online/room_messages.h"
 #include "game/net/game_data.h"
 #include "game/net/network_core.h"
@@ -17,6 +18,7 @@ namespace holdout {
 namespace {
 
 using testing::ElementsAre;
+using testing::EndsWith;
 using testing::IsEmpty;
 
 TEST(Connecting, WithoutAServerOrAfterCancellingTheMenuIsUsableAgain) {
@@ -65,6 +67,7 @@ TEST(RoomList, PutsTheFullestRoomFirstAndSurvivesOneThatIsGone) {
     room.Create();
     room.Join(2);
     TestGame& loner = room.LogIn(3);
+    loner.Get<GameData>().GameRoomSettings.GameMode = GameModeType::Survival;
     loner.Tap("CreateBt");
     TestGame& browser = room.LogIn(4);
     browser.Tap("RoomListBt");
@@ -73,6 +76,7 @@ TEST(RoomList, PutsTheFullestRoomFirstAndSurvivesOneThatIsGone) {
     ASSERT_EQ(list.ChildCount(), 2);
     EXPECT_EQ(list.Child(0).Require<ConnectListBtScr>().PlayersCount, 2);
     EXPECT_TRUE(browser.Sees("2/12 🧟") && browser.Sees("x0.9"));
+    EXPECT_THAT(list.Child(1).Child(0).Require<Text>().Value, EndsWith("<color=yellow>1/6"));
     EXPECT_THAT(FindTextFaults(browser.GetApp()), IsEmpty());
 
     room.Kill(loner);
@@ -107,6 +111,21 @@ TEST(Joining, ASurvivalRoomStaysSurvivalAndMakesNobodyAZombie) {
     room.Run(2.5F);
     EXPECT_EQ(late.Get<GameData>().GameRoomSettings.GameMode, GameModeType::Survival);
     EXPECT_TRUE(late.Get<Match>().IsIamHuman);
+}
+
+/// The host names the level and gives the order together, and a slow device may load the level for long.
+TEST(Joining, AnOrderToJoinTheHordeWaitsForTheLevel) {
+    TestRoom room;
+    TestGame& host = room.Create();
+    TestGame& guest = room.Join(2);
+    room.Run(1);
+    host.Get<JoinHandshake>().SendChangeClass(IdOf(guest));
+    room.Run(3);
+    room.StartLevel();
+    EXPECT_TRUE(guest.Get<Match>().IsIamHuman);
+    room.Run(1);
+    EXPECT_FALSE(guest.Get<Match>().IsIamHuman);
+    EXPECT_TRUE(host.Get<Match>().IsIamHuman);
 }
 
 TEST(Joining, AQuestionThatArrivesWhileTheLevelLoadsIsAnswered) {

@@ -1,4 +1,5 @@
 #include "engine/ui/button.h"
+#include "game/core/online/room_messages.h"
 #include "game/state/controller.h"
 #include "game/state/outbox.h"
 #include "game/state/progress.h"
@@ -36,6 +37,29 @@ TEST(Chatting, EachSideHearsOnlyItsOwn) {
     EXPECT_EQ(room[2].Count<SmileScr>(), 0);
 }
 
+std::string Repeated(std::string_view text, int times) {
+    std::string repeated;
+    for (int time = 0; time < times; ++time) repeated += text;
+    return repeated;
+}
+
+TEST(Chatting, TheFieldTakesNoMoreThanTheLineCanCarryInItsColour) {
+    TestRoom room;
+    room.Play(2);
+    struct Case {
+        Head head;
+        std::string face;
+        int fitting;
+    };
+    for (const auto& [head, face, fitting] : {Case{Head::None, "😀", 24}, Case{Head::Alien, "😎", 19}}) {
+        OwnHero(room[0]).HeadIndex = head;
+        Say(room[0], Repeated(face, 39));
+        room.Run(0.1F);
+        EXPECT_TRUE(room[1].Sees("P1: " + Repeated(face, fitting))) << fitting;
+        EXPECT_FALSE(room[1].Sees(Repeated(face, fitting + 1))) << fitting;
+    }
+}
+
 TEST(Chatting, ANicknameHoldsNoMarkupAndALineOnlyColoursAndSprites) {
     TestRoom room;
     room.Create();
@@ -46,6 +70,17 @@ TEST(Chatting, ANicknameHoldsNoMarkupAndALineOnlyColoursAndSprites) {
     room.Run(0.1F);
     EXPECT_TRUE(room[0].Sees("<br><u>x: a<br><link=\"x\">🧟"));
     EXPECT_TRUE(room[1].Sees("P1: in the lobby"));
+}
+
+TEST(Chatting, ANumberedNoticeMayBeAnyTextOfTheTable) {
+    TestRoom room;
+    room.Create();
+    room.Join(2);
+    Forge(room[1], SystemMessage{TextId{19}, "Bo"});
+    Forge(room[1], SystemMessage{TextId{-7}, "Cy"});
+    room.Run(0.1F);
+    EXPECT_TRUE(room[0].Sees("Wave: Bo"));
+    EXPECT_TRUE(room[0].Sees(": Cy"));
 }
 
 TEST(Chatting, TheHistoryKeepsEightLinesForTwentySeconds) {

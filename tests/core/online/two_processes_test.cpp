@@ -108,7 +108,9 @@ TEST_F(TwoProcesses, MeetThroughTheMenusPlayTogetherAndOneOutlivesTheOther) {
     ASSERT_TRUE(Until([&] { return guest_.Do("get GeneralObj GeneralScr IsServer") == true; }));
     EXPECT_TRUE(Until([&] { return !guest_.Do("find Zombies").empty(); }));
     EXPECT_EQ(guest_.Do("find Heroes").size(), 1U);
-    EXPECT_EQ(guest_.Do("errors"), Json::array());
+    // Its web server is out of reach on purpose, which only the title's house ads mind.
+    for (const Json& error : guest_.Do("errors"))
+        EXPECT_THAT(error.get<std::string>(), testing::StartsWith("Ошибка загрузки конфигурации"));
 }
 
 TEST_F(TwoProcesses, TheRelayEndsCleanlyAndNamesAPortThatIsTaken) {

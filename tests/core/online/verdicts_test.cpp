@@ -55,6 +55,17 @@ TEST(OnlineVerdict, ALostDefenceEndsTheMatchForEveryone) {
     room.Await([&] { return room[0].Has("DefeatWindObj") && room[1].Has("DefeatWindObj"); });
 }
 
+TEST(OnlineVerdict, AKickedPlayerWhoGivesUpAtOnceIsStillKicked) {
+    TestRoom room;
+    room.Play(2, {.IsKickEnabled = true});
+    room[0].Get<Controller>().PlayerKick(IdOf(room[1]));
+    room.Run(0.1F);
+    room[1].Call("GeneralObj", "GeneralScr", "Surrend");
+    room.Run(1);
+    EXPECT_TRUE(room[1].Get<Match>().IsKicked);
+    EXPECT_FALSE(room[1].Get<Match>().IsMultiplayer);
+}
+
 TEST(Mines, AreHiddenFromAZombiePlayerWhoCannotCurse) {
     TestRoom room;
     room.Play(2);

@@ -7,6 +7,7 @@
 #include "game/ui/hud/canvas_scr.h"
 #include "game/ui/hud/player_mouse_controller.h"
 #include "game/world/labels/health_labels.h"
+#include "game/world/waves/zombie_respawn_system_scr.h"
 #include "tests/support/training_ground.h"
 
 namespace holdout {
@@ -54,6 +55,20 @@ TEST(MatchScreen, TheAimSwitchShowsTheStickAndIsRemembered) {
     EXPECT_FALSE(game.Get<Progress>().IsAutoShoot);
 }
 
+TEST(MatchScreen, ALevelThatBarsAutomaticAimBarsTheAimingButNotTheSwitch) {
+    TrainingGround game({.aims_automatically = true});
+    game.First<ZombieRespawnSystemScr>().IsDisableAutoshoot = true;
+    game.Get<Match>().IsAutoShootBarred = true;  // as the waves, which stand still here, would have it
+    game.Tap("AutoShootBt");
+    EXPECT_FALSE(game.Get<Progress>().IsAutoShoot || game.Has("AutoShootBt/On"));
+    game.Tap("AutoShootBt");
+    EXPECT_TRUE(game.Get<Progress>().IsAutoShoot && game.Has("AutoShootBt/On"));
+    game.Get<Match>().IsDefeat = true;
+    game.Get<Match>().IsAutoShootBarred = false;  // the aiming is free at the end
+    game.Step();
+    EXPECT_TRUE(game.Has("AutoShootBt/Barred")) << "also once the match is over";
+}
+
 TEST(MatchScreen, TheHealthBarBlinksWhenLow) {
     TrainingGround game;
     const Image& fill = game.Find("HeroHpBar").Child(0).Child(0).Require<Image>();
@@ -96,6 +111,12 @@ TEST(MatchScreen, TheSpecialAttackCountsDown) {
     EXPECT_TRUE(game.Has("Attack2Bt/Countdown"));
     game.StepSeconds(mender.SpellTime);
     EXPECT_TRUE(button.Interactable);
+
+    ZombiesScr& walker = game.Dummy({0, 0, 40});
+    game.Get<Match>().HeroZombObj = walker.Self();
+    game.Step();
+    EXPECT_FALSE(game.Find("Attack2Bt").Require<Image>().IsEnabled() || game.Has("Attack2Bt/Icon"));
+    EXPECT_TRUE(button.IsEnabled()) << "a blank button that does nothing";
 }
 
 TEST(Labels, AHealerSeesAFriendsHealthOverThatFriend) {

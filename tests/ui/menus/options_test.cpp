@@ -2,6 +2,7 @@
 #include "game/net/game_data.h"
 #include "game/net/marvesk_network.h"
 #include "game/state/match.h"
+#include "game/state/texts.h"
 #include "game/state/windows.h"
 #include "game/ui/menus/levels_img_scr.h"
 #include "tests/support/test_room.h"
@@ -50,6 +51,24 @@ TEST(LevelPicker, AGuestFollowsTheHostEvenFromAShopAndTakesOverWhenItLeaves) {
     EXPECT_EQ(host.Scene(), SceneName::kTitle);
     EXPECT_TRUE(guest.CanTap("NextLevelBt"));
     EXPECT_TRUE(guest.Find("PlayBt").Require<Button>().Interactable);
+    guest.Tap("GameModeBt");
+    EXPECT_EQ(OptionsOf(guest).GameMode, GameModeType::ZombiesVsHumans) << "back from the host's choice";
+    guest.Tap("NextLevelBt");
+    EXPECT_EQ(guest.Get<Match>().CurrentLevel, "Level10") << "the step is from the level shown";
+}
+
+TEST(LevelPicker, OpensOnItsFirstLevelEachTimeAndSaysSo) {
+    Lobby lobby;
+    lobby.Tap("PrevLevelBt");
+    lobby.Tap("BackBt");
+    lobby.Enter();
+    EXPECT_EQ(lobby.Get<Match>().CurrentLevel, "Level1");
+    lobby.Tap("PrevLevelBt");
+    lobby.KillAndRestart();
+    lobby.Enter();
+    EXPECT_EQ(lobby.Get<Match>().CurrentLevel, "Level1");
+    EXPECT_EQ(OptionsOf(lobby).currentLevel, 0);
+    EXPECT_FLOAT_EQ(OptionsOf(lobby).levelKoef, LevelsImgScr::levelRewards[0]);
 }
 
 TEST(RoomOptions, RebuiltRowsReadAndWorkLikeThoseTheyReplace) {
@@ -61,9 +80,19 @@ TEST(RoomOptions, RebuiltRowsReadAndWorkLikeThoseTheyReplace) {
         return lines;
     };
     const std::vector<std::string> placed = rows();
+    EXPECT_EQ(lobby.TextOf("IsHardCheckBox"), lobby.Get<Texts>().GetText(540) + " 1.5x<sprite=5>");
+    EXPECT_EQ(lobby.TextOf("IsKickEnabledCheckBox"), lobby.Get<Texts>().GetText(539));
     lobby.Call("RoomOptionsWindow", "SettingsWindow", "RebuildCheckboxList");
     lobby.Step();
     EXPECT_EQ(rows(), placed);
+    lobby.Call("RoomOptionsWindow", "SettingsWindow", "ClearCheckboxList");
+    lobby.Call("RoomOptionsWindow", "SettingsWindow", "CreateCheckbox", "IsHard");
+    lobby.Call("RoomOptionsWindow", "SettingsWindow", "CreateCheckbox", "IsNothing");
+    lobby.Step();
+    EXPECT_THAT(rows(), ElementsAre(placed.front(), placed[3]));
+    lobby.Call("RoomOptionsWindow", "SettingsWindow", "GenerateCheckboxes");
+    lobby.Step();
+    EXPECT_EQ(rows().size(), placed.size() + 1);
     lobby.Tap("IsNightCheckBox");
     EXPECT_TRUE(OptionsOf(lobby).IsNight);
     EXPECT_FALSE(OptionsOf(lobby).IsHard);

@@ -51,7 +51,8 @@ TEST(Shops, WhatANewPlayerBuysAndPicksIsThereInTheMatchAfterACrash) {
     lobby.KillAndRestart();
     lobby.Enter();
     lobby.Tap("PlayBt");
-    ASSERT_TRUE(lobby.StepUntil([&] { return lobby.Scene() == "Level2"; }));
+    // The options are kept, but the picker starts again from its first level.
+    ASSERT_TRUE(lobby.StepUntil([&] { return lobby.Scene() == "Level1"; }));
     lobby.StepSeconds(1);
     const auto& hero = lobby.First<HeroScr>();
     EXPECT_THAT(hero.Self().Name(), HasSubstr("Hero2Obj"));

@@ -2,6 +2,7 @@
 
 #include "engine/ui/inspection.h"
 #include "game/ui/shop/item_buy_scr.h"
+#include "game/ui/shop/shop_scr.h"
 #include "game/world/items/ghost_item_scr.h"
 #include "game/world/items/item_scr.h"
 #include "game/world/items/placement.h"
@@ -163,6 +164,17 @@ TEST(BuildShop, AFavouriteCostsWhatItsSourceCostsEvenFromATabNeverShown) {
     game.OpenTab(1);
     EXPECT_FALSE(game.Has("BuyStoneFactory/Star"));
     EXPECT_TRUE(game.Has("BuyWoodFactory/Star"));
+}
+
+TEST(BuildShop, TheFavouritesComeAFifthOfASecondAfterTheShopFirstOpens) {
+    Builder game;
+    game.Get<Preferences>().SetInt("FavoriteItem4", 1);
+    game.Tap("ShopBt");
+    game.First<ShopScr>().SelectTab(ShopScr::kFavorites);
+    game.Step();
+    EXPECT_FALSE(game.Has("BuyStoneFactory(Clone)"));
+    game.StepSeconds(0.2F);
+    EXPECT_TRUE(game.Has("BuyStoneFactory(Clone)"));
 }
 
 TEST(BuildShop, WhatTheRoomHidesStaysHiddenAmongTheFavourites) {

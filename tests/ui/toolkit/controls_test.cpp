@@ -1,3 +1,4 @@
+#include "engine/device/picture_times.h"
 #include "engine/ui/button.h"
 #include "engine/ui/draw_list.h"
 #include "engine/ui/input_field.h"
@@ -124,10 +125,13 @@ TEST(SmallComponents, EachPlatformFilterHidesOnItsOwnPlatformAlone) {
     }
 }
 
-TEST(SmallComponents, TheFrameCounterSettlesOnTheExactRate) {
+TEST(SmallComponents, TheFrameCounterSettlesOnTheRateOfThePictures) {
     Bench bench("{base: Label, FpsCounterScr: }");
     bench.StepSeconds(3);
     EXPECT_TRUE(bench.Sees("FPS: 60"));
+    bench.Get<PictureTimes>().SecondsBetween = 1.0F / 25;
+    bench.StepSeconds(3);
+    EXPECT_TRUE(bench.Sees("FPS: 25"));
 }
 
 TEST(Stick, FeedsItsAxesFromAFingerOrFromKeysUntilItIsHidden) {

@@ -46,6 +46,24 @@ TEST(Camera, ADeadPlayerWatchesTheHeroesInTurn) {
     EXPECT_EQ(camera.HeroLookIndex, 2) << "the nearest number takes over from a player who left";
 }
 
+TEST(Camera, TryingOutTheHordeKeepsToThePlayersZombieAlone) {
+    TrainingGround game;
+    game.Get<Match>().IsZombieTest = true;
+    auto& camera = game.First<CameraMove>();
+    const Vec3 offset = camera.Position();
+    game.Replica(2, {-12, 0, 0});
+    game.Hero().Self().SetPosition({20, 0, 0});
+    game.Hero().Hp = 0;
+    game.StepSeconds(1.5F);
+    EXPECT_LT(glm::distance(camera.Position(), offset), 0.01F) << "neither the hero nor a spectated one";
+    EXPECT_EQ(camera.HeroLookIndex, 0);
+
+    ZombiesScr& zombie = game.Dummy({30, 0, 30});
+    game.Get<Match>().HeroZombObj = zombie.Self();
+    game.Step(3);
+    EXPECT_LT(glm::distance(camera.Position(), zombie.Position() + offset), 0.01F);
+}
+
 TEST(Camera, AnObstacleFadesOnlyWhileItHidesTheHero) {
     TrainingGround game;
     Object& stores = game.Find("Stores");

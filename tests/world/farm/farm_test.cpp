@@ -138,6 +138,21 @@ TEST(Farm, ThePiggyBankPaysAFifthOfAllHarvestsWithinItsLimits) {
     EXPECT_EQ(coins_with(Resource::Gems, 5), 50000);
 }
 
+TEST(Sheep, KeepToThePlotTheyWereSentToAndLeaveItToTheOthers) {
+    Farmer game;
+    game.Stock()[Resource::Water] = 5;
+    const auto& far = game.Spawn("PlotWheat", {20, 0, -40}).Require<FarmScr>();
+    const Object& walker = game.Spawn("Sheep", {-10, 0, -40});
+    game.StepSeconds(1.2F);
+    ASSERT_GT(walker.Position().x, -10) << "on its way";
+    const auto& near = game.Spawn("PlotWheat", walker.Position() + Vec3(-4, 0, 0)).Require<FarmScr>();
+    game.Spawn("Sheep", {20, 0, -36});
+    game.StepSeconds(2.5F);
+    EXPECT_FALSE(near.IsHasWater) << "the walker does not turn back for a nearer plot";
+    EXPECT_FALSE(far.IsHasWater) << "nor does another sheep take its plot";
+    EXPECT_TRUE(game.StepUntil([&] { return near.IsHasWater && far.IsHasWater; }, 15));
+}
+
 TEST(FarmSpawner, SizesItsWavesByTheFourthRootOfAWealthThatNeverWraps) {
     struct Case {
         Money stock;

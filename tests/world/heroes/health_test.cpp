@@ -40,6 +40,11 @@ TEST(Status, TimersRunOutWithTheirIconsAndBits) {
     game.Step(9);  // The frog sheds poison twice as fast.
     EXPECT_THAT(IconKeys(game), ElementsAre(1005, 4));
     EXPECT_EQ(hero.StatusByte, 0x8001);
+
+    hero.TimePoison = 1;
+    game.Step();
+    EXPECT_EQ(hero.TimePoison, -1);
+    EXPECT_EQ(hero.StatusByte, 0x8001);
 }
 
 TEST(Status, AReplicaHoldsItsTimersUntilTheBitIsCleared) {

@@ -3,7 +3,9 @@
 #include "engine/graphics/mesh_renderer.h"
 #include "game/state/catalogue.h"
 #include "game/world/items/factory_scr.h"
+#include "game/world/items/ghost_item_scr.h"
 #include "game/world/items/item_scr.h"
+#include "game/world/items/placement.h"
 #include "tests/support/training_ground.h"
 
 namespace holdout {
@@ -130,6 +132,40 @@ TEST(Factories, AreSlowerForAPartyAndRicherForATycoon) {
     EXPECT_EQ(game.Get<Match>().Money[Resource::Wood], 0);
     game.StepSeconds(1);
     EXPECT_EQ(game.Get<Match>().Money[Resource::Wood], 10);
+}
+
+TEST(Factories, CostATycoonACoinMoreForEachStepUpTheChainThatTheirNameTells) {
+    TrainingGround game({.head = Head::Tycoon});
+    struct Case {
+        std::string_view kind;
+        std::string name;
+        int extra_coins;
+    };
+    for (const Case& each : {Case{"WoodFactory", "WoodFactory(Clone)", 1}, Case{"StoneFactory", "StoneFactory", 2},
+                             Case{"AlmazeFactory", "AlmazeFactory", 5}, Case{"StoneFactory", "Quarry", 0},
+                             Case{"TitanFactory", "WoodTitan", 1}}) {
+        Object& factory = game.Spawn(each.kind, {30, 0, 0});
+        factory.SetName(each.name);
+        const int coins = factory.Require<FactoryScr>().ResourcesToNeed[Resource::Coins];
+        game.Step();
+        EXPECT_EQ(factory.Require<FactoryScr>().ResourcesToNeed[Resource::Coins] - coins, each.extra_coins)
+            << each.name;
+        game.GetWorld().Destroy(factory);
+    }
+}
+
+TEST(Ghosts, TintTheRenderersTheyFindAndNeedNoneOnTheFirstModel) {
+    TrainingGround game;
+    Placement::Of(game.GetWorld())->OfferFree(Item::WoodFactory);
+    auto& ghost = game.First<GhostItemScr>();
+    ghost.Model2 = ghost.Model;
+    ghost.Model = ghost.Self();
+    game.Hero().Self().SetPosition({13, 0, 8});
+    game.Step(2);
+    EXPECT_EQ(std::fmod(ghost.Position().x, 5.0F), 0) << "it keeps to the grid";
+    EXPECT_EQ(std::fmod(ghost.Position().z, 5.0F), 0);
+    const Color tint = ghost.Model2->Require<MeshRenderer>().SharedMaterial()->Tint;
+    EXPECT_EQ(tint, ghost.IsCollide ? ghost.RedColor : ghost.GreenColor);
 }
 
 TEST(Stations, RepairTheNearestDamagedItemAndBurnWhatHides) {

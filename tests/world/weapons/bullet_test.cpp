@@ -99,5 +99,24 @@ TEST(Bullet, LifeStealHealsByTheBulletNotByTheWolfsBonus) {
     EXPECT_EQ(game.Hero().Hp, 55);
 }
 
+TEST(Bullet, LifeStealNeverRaisesTheDead) {
+    for (const bool has_fallen : {true, false}) {
+        TrainingGround game({.pet = Pet::Bat});
+        game.Replica(7, {-30, 0, -30});  // A friend alive, so that the match goes on.
+        const ZombiesScr& zombie = game.Dummy({0, 0, 30});
+        HeroScr& hero = game.Hero();
+        hero.TimeVampire = 600;
+        hero.Hp = 0;
+        if (has_fallen) game.Step();
+        Launch(game, "PlainBullet", 29).IsOwn = true;
+        game.Step();
+        ASSERT_GT(Wound(zombie), 0) << has_fallen;
+        game.StepSeconds(2);
+        EXPECT_TRUE(hero.IsDie) << has_fallen;
+        EXPECT_LE(hero.Hp, 0) << has_fallen;
+        EXPECT_TRUE(game.Find("YouDieMess").Child(0).IsActiveSelf()) << has_fallen;
+    }
+}
+
 }  // namespace
 }  // namespace holdout

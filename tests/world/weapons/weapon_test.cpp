@@ -94,6 +94,7 @@ TEST(Weapon, BuffsShapeOwnBulletsMoreThanReplayedOnes) {
 
     HeroScr& replica = game.Replica(7, {20, 0, 0});
     replica.StatusByte = hero.StatusByte;
+    replica.HeadIndex = Head::Cowboy;
     game.Step();
     const Vec3 muzzle{20, 5, 5};
     ReplayShot(replica, {0, {{muzzle, kForward, 10}, {muzzle, kForward, 1001}, {muzzle, kForward, -1}}});
@@ -101,9 +102,11 @@ TEST(Weapon, BuffsShapeOwnBulletsMoreThanReplayedOnes) {
     std::vector<float> damages;
     for (const BulletScr& bullet : game.GetWorld().All<BulletScr>()) {
         damages.push_back(bullet.Dmg);
-        EXPECT_FALSE(bullet.IsOwn || bullet.IsBoom);
+        EXPECT_FALSE(bullet.IsOwn);
+        EXPECT_TRUE(bullet.IsBoom && bullet.NotShake);
+        EXPECT_EQ(bullet.BoomDistance, 300);
     }
-    EXPECT_EQ(damages, (std::vector<float>{13, 0, 0}));
+    EXPECT_EQ(damages, (std::vector<float>{10 * 1.3F * 1.3F, 0, 0}));
     EXPECT_TRUE(game.Logged("Cheater - 7"));
 }
 
@@ -123,6 +126,15 @@ TEST(Weapon, EachOneHitsNearAndFarAndIsHeldInBothHands) {
             game.StepSeconds(1);
         }
     }
+}
+
+TEST(Weapon, FlashesWithoutLightingItsGlare) {
+    TrainingGround game;
+    const Object& muzzle = game.Arm(Weapon::Pistol).Self().Child(WeaponScr::kMuzzle);
+    HoldTrigger(game);
+    ASSERT_TRUE(game.StepUntil([&] { return muzzle.Child(0).IsActiveSelf(); }));
+    EXPECT_TRUE(muzzle.Child(1).IsActiveSelf());
+    EXPECT_FALSE(muzzle.Child(2).IsActiveSelf());
 }
 
 TEST(Weapon, KicksBackAndReturns) {

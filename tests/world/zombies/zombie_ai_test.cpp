@@ -145,5 +145,22 @@ TEST(ZombieAi, AGiantCrushesWhatItStandsOn) {
     EXPECT_FALSE(item);
 }
 
+TEST(ZombieAi, KeepsTurningToWhereItWasGoingOnlyWhileSomeHeroIsThere) {
+    for (const bool is_left_alone : {false, true}) {
+        Arena game;
+        game.Spawn("RIP_Obj", {-60, 0, -60});  // The match is not lost while a tombstone stands.
+        ZombiesScr& walker = game.AddZombie(Dop::Walker, {0, 0, 40});
+        game.Step(5);
+        game.Hero().Hp = 0;
+        game.Step();
+        if (is_left_alone) game.GetWorld().Destroy(game.Hero().Self());
+        walker.MoveDir = kRight;
+        const Quat facing = walker.ZombieRoot->Rotation();
+        game.StepSeconds(0.5F);
+        ASSERT_FALSE(game.Get<Match>().HasEnded());
+        EXPECT_EQ(walker.ZombieRoot->Rotation() == facing, is_left_alone) << is_left_alone;
+    }
+}
+
 }  // namespace
 }  // namespace holdout

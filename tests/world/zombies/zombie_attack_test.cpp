@@ -142,6 +142,18 @@ TEST(ZombieBlow, DependsOnTheKindAndOnTheItem) {
     }
 }
 
+TEST(ZombieBlow, ReachesAnItemByItsOwnWidthHoweverItIsTurned) {
+    for (const float turn : {0.0F, 90.0F}) {
+        Arena game;
+        ItemScr& item = game.AddItem({0, 0, 50});
+        item.Self().SetRotation(AngleAxis(turn, kUp));
+        // The item is 8 wide, so it is reached from within the root of 5.6 squared plus the range, about 9.1.
+        ZombiesScr& zombie = game.PlayAs(Dop::Walker, {0, 0, 58.5F});
+        Strike(zombie);
+        EXPECT_EQ(item.Hp, item.MaxHp - zombie.Dmg) << turn;
+    }
+}
+
 TEST(ZombieBlow, OfTheBroodQueenStealsCoins) {
     Arena game;
     game.AddItem({0, 0, 50});
@@ -245,6 +257,18 @@ TEST(ZombieShot, IsStoppedByAnItemOrAWallButAcidSplashesPast) {
     game.AddWall({0, 0, 14}, 10, 1);
     FireAtOrigin(game, "BoneShot");
     EXPECT_EQ(item.Hp, item_health);
+}
+
+TEST(ZombieShot, BurstsOnlyOnWhatItHits) {
+    Arena game;
+    game.AddItem({0, 0, 6});
+    FireAtOrigin(game, "BoneShot");
+    EXPECT_TRUE(game.Has("BoneShards(Clone)"));
+
+    Arena walled;
+    walled.AddWall({0, 0, 14}, 10, 1);
+    FireAtOrigin(walled, "BoneShot");
+    EXPECT_FALSE(walled.Has("BoneShards(Clone)"));
 }
 
 TEST(ZombieShot, OfASprayerFansOut) {

@@ -132,6 +132,7 @@ TEST(ZombieCocoon, BecomesASpawnPointThatPaysItsOwner) {
     game.Get<Match>().IsIamHuman = false;
     PressSpecialAttack(game);
     ASSERT_EQ(game.First<CoconScr>().Self().Parent(), &game.Waves().Self());
+    EXPECT_EQ(game.Find("PuffEffect(Clone)").Position(), game.First<CoconScr>().Position());
     while (game.Waves().Self().ChildCount() > 1) game.GetWorld().Destroy(game.Waves().Self().Child(0));
     game.Waves().SkipTime();
     ASSERT_TRUE(game.StepUntil([&] { return game.Count<ZombiesScr>() == 3; }));

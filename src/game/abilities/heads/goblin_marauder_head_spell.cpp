@@ -48,11 +48,12 @@ void GoblinMarauderHeadSpell::Rob(const ZombiesScr& player_zombie) const {
     if (!player_zombie.IsClient) coins = std::max(coins - kCoinsLost, 0);
 }
 
+// A clink for each log.
 void GoblinMarauderHeadSpell::TakeWood(int amount) const {
     ShowOver(*HS, Effect::WoodGained);
     if (HS->IsClient) return;
     Get<Match>().Money.Add(Resource::Wood, amount);
-    Get<Sounds>().PlaySound2(Sound::Coin, Overlap::Allowed);
+    for (int log = 0; log < amount; ++log) Get<Sounds>().PlaySound2(Sound::Coin, Overlap::Allowed);
 }
 
 }  // namespace holdout

@@ -1,6 +1,7 @@
 #include "game/abilities/pets/pet_script.h"
 
 #include "engine/animation/animator.h"
+#include "engine/core/clock.h"
 #include "engine/data/description.h"
 #include "engine/navigation/seeker.h"
 #include "engine/physics/collider.h"
@@ -79,8 +80,11 @@ void PetScript::Update() {
     }
 }
 
+// Two walls in a corner block it no faster than one.
 void PetScript::OnCollisionStay(const Collision& collision) {
-    if (!BlocksPets(collision.Other().Layer()) || ++borderCollisionCounter <= kStepsBeforeGivingUp) return;
+    if (!BlocksPets(collision.Other().Layer())) return;
+    const int64_t frame = Get<Clock>().Frame();
+    if (std::exchange(last_blocked_frame_, frame) == frame || ++borderCollisionCounter <= kStepsBeforeGivingUp) return;
     ChoosePlace();
     Stop();
     SeekDetour();

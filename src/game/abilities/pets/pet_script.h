@@ -61,6 +61,7 @@ private:
     Vec3 NextGoal(Vec3 place);
 
     std::vector<Vec3> detour_;  ///< What is left of the way round an obstacle, the next point last.
+    int64_t last_blocked_frame_ = -1;
 };
 
 }  // namespace holdout

@@ -3,6 +3,7 @@
 #include "engine/data/description.h"
 #include "engine/ui/text.h"
 #include "game/state/catalogue.h"
+#include "game/state/effects.h"
 #include "game/state/match.h"
 #include "game/state/sounds.h"
 #include "game/world/area.h"
@@ -79,7 +80,11 @@ void SheepPetScript::Act() {
         const int rounds = SaturatingInt(ammoAmount * static_cast<float>(weapon->MaxAmmo));
         weapon->Ammo = std::min(weapon->Ammo + rounds, weapon->MaxAmmo);
     }
-    Show(Effect::AmmoRefill, kEffectHeight, kEffectScale);
+    // Turned as a station's healing is, with which it was drawn.
+    if (Object* refill = Get<Effects>().ShowAbove(Effect::AmmoRefill, Self(), kEffectHeight)) {
+        if (const Object* heal = Get<Catalogue>().Particles[Effect::StationHeal]) refill->SetRotation(heal->Rotation());
+        refill->SetLocalScale(refill->LocalScale() * kEffectScale);
+    }
     Get<Sounds>().PlaySound2(Sound::AmmoRefill, Overlap::Never);
 }
 

@@ -34,10 +34,9 @@ void ThrowCharge(SpellObjectScr& spell, float strength, float fuse_seconds) {
 
 void Detonate(SpellObjectScr& spell, float reach, float damage) {
     constexpr float kWideBlastScale = 1.5F;
+    if (reach > kBlastReach) spell.Self().SetLocalScale(spell.Self().LocalScale() * kWideBlastScale);
     BlastAround(spell, reach, damage);
-    Object* explosion = spell.Get<Effects>().Explode(spell.Position());
-    if (explosion != nullptr && reach > kBlastReach)
-        explosion->SetLocalScale(explosion->LocalScale() * kWideBlastScale);
+    spell.Get<Effects>().Explode(spell.Position());
     spell.Destroy(spell.Self());
 }
 
@@ -82,6 +81,8 @@ void BlastLightCharge(SpellObjectScr& spell) {
 
 void Launch(SpellObjectScr& spell) {
     constexpr float kFlightSeconds = 3;
+    constexpr float kReach = 1000;
+    spell.TargetV3 = Vec3(spell.RotV3.x, spell.Position().y, spell.RotV3.z) * kReach;
     spell.Self().SetRotation(LookRotation(Normalized(Flat(spell.RotV3))));
     spell.DestroyAfter(kFlightSeconds);
 }
@@ -94,7 +95,8 @@ void LaunchBolt(SpellObjectScr& spell) {
 
 void Fly(SpellObjectScr& spell) {
     if (!spell.HeroObj) return;
-    spell.Self().SetPosition(spell.Position() + Normalized(Flat(spell.RotV3)) * SpellObjectScr::kSpeed * kFrameTime);
+    const Vec3 from = spell.Position();
+    spell.Self().SetPosition(MoveTowards(from, from + spell.TargetV3, SpellObjectScr::kSpeed * kFrameTime));
 }
 
 void Pierce(SpellObjectScr& spell, ZombiesScr& zombie) {

@@ -85,6 +85,7 @@ void SpellObjectScr::Describe(Description<SpellObjectScr>& d) {
     d.Field("ShieldTime", &SpellObjectScr::ShieldTime);
     d.Field("ShieldDistance", &SpellObjectScr::ShieldDistance);
     d.Field("RotV3", &SpellObjectScr::RotV3);
+    d.Field("TargetV3", &SpellObjectScr::TargetV3);
     d.Method("Spell3Boom", [](SpellObjectScr& spell) { BlastCharge(spell); });
     d.Method("Spell12Boom", [](SpellObjectScr& spell) { BlastLightCharge(spell); });
 }
@@ -106,7 +107,7 @@ std::optional<Vec3> SpellObjectScr::WardCentre() const {
 
 void SpellObjectScr::Start() {
     if (IsSelfDelete) DestroyAfter(selfDeleteTimer);
-    if (IsFixRotate) start_rotation_ = Self().Child(0).Rotation();
+    if (ThrowPower > 0) start_rotation_ = Self().Child(0).Rotation();
     const Behaviour& behaviour = BehaviourOf(*this);
     Get<Sounds>().PlaySound2(behaviour.sound, Overlap::Allowed);
     if (behaviour.begin != nullptr) behaviour.begin(*this);

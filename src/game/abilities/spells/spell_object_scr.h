@@ -48,6 +48,9 @@ public:
     float AngleThrower = 0;
     Vec3 RotV3{0};  ///< The way a bolt flies.
 
+    /// Where a bolt heads, from wherever it is. It climbs as steeply as it was launched high.
+    Vec3 TargetV3{0};
+
     /// Null once the caster's hero is gone.
     HeroScr* Caster() const;
     /// The caster's hero on the caster's own device; null on every other.
@@ -70,7 +73,7 @@ private:
     void Start() override;
     void Update() override;
 
-    Quat start_rotation_ = kNoRotation;
+    Quat start_rotation_ = kNoRotation;  ///< Child 0's, if it was thrown.
 };
 
 }  // namespace holdout

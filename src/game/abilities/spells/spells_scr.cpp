@@ -136,11 +136,16 @@ void SpellsScr::EndRandomReload() {
     if (!slots.empty()) Timers.at(Get<Random>().Pick(slots)) = 0;
 }
 
+Vec3 SpellsScr::RandomPointOnCircleEdge(float radius) const {
+    const Vec2 inside = Get<Random>().InsideUnitCircle();
+    return Normalized({inside.x, 0, inside.y}) * radius;
+}
+
+// An empty slot keeps the counter that it opened with, since nothing counts it down, so it may be among them.
 std::vector<int> SpellsScr::RefreshableSlots() const {
     std::vector<int> slots;
     for (int slot = 0; slot < kHeadSlot; ++slot) {
-        const bool is_reloading = ButtonOf(slot).IsActiveSelf() && Timers.at(slot) > 0;
-        if (is_reloading && spells_.at(slot) != Spell::Refresh) slots.push_back(slot);
+        if (Timers.at(slot) > 0 && spells_.at(slot) != Spell::Refresh) slots.push_back(slot);
     }
     return slots;
 }

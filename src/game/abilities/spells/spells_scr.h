@@ -35,6 +35,8 @@ public:
     // Both leave alone the head's spell and the refreshing spell itself.
     void EndReloads();
     void EndRandomReload();
+    /// A random point at `radius` from the origin, level with it. No cast uses it.
+    Vec3 RandomPointOnCircleEdge(float radius) const;
 
     void SaveTo(HeroSaveClass& save) const override;
     void RestoreFrom(const HeroSaveClass& save) override;

@@ -20,7 +20,9 @@ void FarmMessages::GetGrabFarm(const HarvestMessage& request, int sender) const 
 
 void FarmMessages::GetDropWater(const WaterPlotMessage& request, int sender) const {
     FarmScr* plot = FindPlot(request.object_id);
-    if (plot != nullptr && plot->WantsWater()) plot->Water(sender);
+    if (plot == nullptr || !plot->WantsWater()) return;
+    plot->IsUpdated = true;
+    plot->Water(sender);
 }
 
 void FarmMessages::GetBuySheepFarm(const BuySheepMessage& request, int sender) const {

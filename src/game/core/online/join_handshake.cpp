@@ -1,5 +1,6 @@
 #include "game/core/online/join_handshake.h"
 
+#include "engine/core/scenes.h"
 #include "game/core/general_scr.h"
 #include "game/core/travel.h"
 #include "game/foundation/scene_loader_wrapper.h"
@@ -57,9 +58,23 @@ void JoinHandshake::SendAskRoom(int host) {
     if (std::exchange(asked_host_, host) != host) Get<Outbox>().SendTo(host, AskRoomMessage{});
 }
 
-void JoinHandshake::ReadBeZombie(const BeZombieMessage& /*order*/) const {
-    constexpr float kTimeToLoad = 2;
-    Get<GeneralScr>().After(kTimeToLoad, [this] {
+void JoinHandshake::Start(Component& controller) {
+    // The order is for the level that comes with it: whatever else replaces the lobby ends it.
+    Get<Scenes>().OnLoaded.Subscribe(controller, [this](const std::string& scene, LoadMode mode) {
+        if (mode != LoadMode::Single || !std::exchange(is_zombie_ordered_, false)) return;
+        if (SceneName::IsLevel(scene)) BecomeZombieSoon();
+    });
+}
+
+/// The order comes with the level's name, so it waits for that level: a zombie cannot be made in a lobby.
+void JoinHandshake::ReadBeZombie(const BeZombieMessage& /*order*/) {
+    if (Get<Match>().InLevel() && !Get<SceneLoaderWrapper>().IsLevelLoading()) return BecomeZombieSoon();
+    is_zombie_ordered_ = true;
+}
+
+void JoinHandshake::BecomeZombieSoon() const {
+    constexpr float kTimeToSettle = 2;
+    Get<GeneralScr>().After(kTimeToSettle, [this] {
         if (Get<Match>().IsMultiplayer) Get<Controller>().BeZombie();
     });
 }

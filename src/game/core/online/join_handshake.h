@@ -19,17 +19,24 @@ public:
     void SendChangeClass(int player) const;
 
     // On the newcomer.
-    void Begin() { asked_host_.reset(); }
+    void Start(Component& controller);
+    void Begin() {
+        asked_host_.reset();
+        is_zombie_ordered_ = false;
+    }
     void GetRoomSettings(const RoomSettingsMessage& greeting, int sender);
     /// A player in the lobby asks each new host, since the old one may have left without answering.
     void AskNewHost();
-    void ReadBeZombie(const BeZombieMessage& order) const;
+    /// Makes this player a zombie 2 s after its level has loaded, or 2 s from now when it is in one.
+    void ReadBeZombie(const BeZombieMessage& order);
 
 private:
     void SendAskRoom(int host);
     bool HasHeroesEnough() const;
+    void BecomeZombieSoon() const;
 
     std::optional<int> asked_host_;
+    bool is_zombie_ordered_ = false;
 };
 
 }  // namespace holdout

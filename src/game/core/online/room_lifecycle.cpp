@@ -2,6 +2,7 @@
 
 #include "engine/device/notices.h"
 #include "game/core/match_end.h"
+#include "game/core/menu_scenes.h"
 #include "game/core/online/dispatcher.h"
 #include "game/core/online/infection.h"
 #include "game/core/online/join_handshake.h"
@@ -42,6 +43,7 @@ void RoomLifecycle::Start(Component& controller) const {
         Get<JoinHandshake>().AskNewHost();
     });
     Get<Infection>().Start(controller);
+    Get<JoinHandshake>().Start(controller);
 }
 
 void RoomLifecycle::Listen(Component& controller) const {
@@ -108,7 +110,9 @@ void RoomLifecycle::OnChangeServerToMe() const {
     if (match.IsFarm) return Get<Travel>().Surrend();
     match.IsServer = true;
     Get<WorldReplication>().TakeOver();
+    if (!SceneName::IsLobby(match.Scene())) return;
     if (auto* picker = GetWorld().All<LevelsImgScr>().First()) picker->UpdateForServer();
+    Get<MenuScenes>().ShowHostButtons();
 }
 
 void RoomLifecycle::OnDisconnected() const {

@@ -16,7 +16,10 @@ void ResurrectionMessage::Layout(Wire& wire) {
 }
 
 void SystemMessage::Layout(Wire& wire) {
-    wire.IntIndex(text, static_cast<int>(TextId::PlayerDied + 1), static_cast<int>(TextId::PlayerJoined));
+    // Any text at all: one that the table lacks reads as empty.
+    int number = static_cast<int>(text);
+    wire.Int(number);
+    text = TextId{number};
     wire.Utf8Text(nickname);
 }
 

@@ -74,16 +74,16 @@ void Roster::OnPlayerKick(const KickMessage& /*order*/) const {
     Get<GeneralScr>().After(kKickDelay, [this] { KickMe(); });
 }
 
+/// The verdict stands even for a player who has left in the meantime; a second order changes nothing more.
 void Roster::KickMe() const {
     auto& match = Get<Match>();
-    // The order may have come twice, or the player may have left meanwhile.
-    if (!match.IsMultiplayer) return;
-    Get<Chat>().SendSystemMessage(TextId::PlayerKicked);
+    if (match.IsMultiplayer) Get<Chat>().SendSystemMessage(TextId::PlayerKicked);
     match.IsKicked = match.IsDefeat = true;
     if (match.IsFarm) {
         match.IsServer = false;
         return Get<Travel>().Surrend();
     }
+    if (!match.IsMultiplayer) return;
     Get<MarveskNetwork>().FullDisconnect();
     match.IsMultiplayer = false;
 }

@@ -15,8 +15,8 @@
 #include "game/state/outbox.h"
 #include "game/state/player_text.h"
 #include "game/state/sounds.h"
-#include "game/state/text_ranges.h"
 #include "game/state/texts.h"
+#include "game/ui/shop/item_buy_scr.h"
 #include "game/world/heroes/hero_scr.h"
 #include "game/world/heroes/rip_script.h"
 #include "game/world/items/cocon_scr.h"
@@ -107,9 +107,15 @@ std::string WorldRequests::RemoverName(int remover) const {
     return hero != nullptr ? hero->NickName : "Player";
 }
 
+/// Named as the build shop sells it. A weapon's entry counts weapons, not buildings, so it names none.
 std::string WorldRequests::GetItemName(Item kind) const {
-    const std::string name = kind == RemovalNoticeMessage::kUnknownKind ? "" : Get<Texts>().GetText(NameText(kind));
-    return name.empty() ? Get<Texts>().GetText(TextId::UnknownBuilding) : name;
+    const Handle<Object>& canvas = Get<Match>().GameCanvas;
+    if (kind != RemovalNoticeMessage::kUnknownKind && canvas) {
+        for (const ItemBuyScr* entry : canvas->GetComponentsInChildren<ItemBuyScr>(Hidden::Include)) {
+            if (!entry->IsWeapon && entry->Kind() == kind) return Get<Texts>().GetText(entry->LangValNumber1);
+        }
+    }
+    return Get<Texts>().GetText(TextId::UnknownBuilding);
 }
 
 void WorldRequests::WriteRemoval(const RemovalNoticeMessage& notice) const {

@@ -60,7 +60,8 @@ void PlayerPrefsIntArray2Set(Preferences& preferences, std::string_view name, co
 }
 
 IntGrid PlayerPrefsIntArray2Get(Preferences& preferences, std::string_view name, size_t rows, size_t columns) {
-    if (PlayerPrefsIntArrayGet(preferences, name, 0).size() != rows * columns) {
+    // Counted as the text stands: an empty one is one cell, and a cell that is no number still counts.
+    if (Split(preferences.GetString(name), kStoredSeparator).size() != rows * columns) {
         PlayerPrefsIntArrayInit(preferences, name, rows, columns, kStoredSeparator);
     }
     return IntStrToArray2(preferences.GetString(name), rows, columns, kStoredSeparator);

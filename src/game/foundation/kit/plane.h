@@ -52,7 +52,8 @@ bool IsObjectInField(const Transform& viewer, float angle_see, const Transform& 
 void RotateToPoint(Transform& object, Vec2 target, float speed, float angle_plus = 0);
 void MoveToAngle(Transform& object, float angle, float speed, float angle_plus = 0);
 
-/// The turns about the world's up axis by 0 to 180 degrees, each way.
+/// The turns about the world's up axis by 0 to 180 degrees, each way. The controller fills the game's own
+/// at start: `app.Get<UniScrs::RotationTables>()`.
 struct RotationTables {
     std::array<Quat, 181> RotatedV3Plus;
     std::array<Quat, 181> RotatedV3Minus;

@@ -79,7 +79,6 @@ enum class TextId : int {
     InvitationMessage = 749,
     LinkingPlatform = 2800,
     PlatformLinked = 2801,
-    PrivacyPolicy = 2802,
     InvitationCopied = 2803,
 };
 

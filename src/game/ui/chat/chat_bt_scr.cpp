@@ -4,6 +4,7 @@
 #include "game/net/event_settings.h"
 #include "game/state/controller.h"
 #include "game/state/match.h"
+#include "game/state/messages.h"
 #include "game/state/outbox.h"
 #include "game/state/progress.h"
 #include "game/world/heroes/hero_scr.h"
@@ -25,6 +26,8 @@ void ChatBtScr::Start() {
 void ChatBtScr::Click() { SetOpen(!(IsInLobby() ? ChatField->Self() : Self().Child(0)).IsActiveSelf()); }
 
 void ChatBtScr::SetOpen(bool is_open) {
+    // The field takes no more than a line can carry once it is in colour, so that whatever is typed is sent.
+    if (is_open) ChatField->ByteLimit = ChatMessage::kLongestText - static_cast<int>(InOwnColour("").size());
     if (!IsInLobby()) Self().Child(0).SetActive(is_open);
     ChatField->Self().SetActive(is_open);
 }
@@ -33,7 +36,7 @@ void ChatBtScr::OnEnterText() {
     std::string typed = std::exchange(ChatField->Value, {});
     std::erase_if(typed, [](char letter) { return letter == '<' || letter == '>'; });
     const std::string line = InOwnColour(typed);
-    if (line.size() >= ChatMessage::kCapacity) return ChatField->Focus();
+    if (std::ssize(line) > ChatMessage::kLongestText) return ChatField->Focus();
     if (!typed.empty()) Say(line);
     SetOpen(false);
 }

@@ -29,7 +29,6 @@ void DefeatWindScr::Start() { RestartObj->SetActive(!Get<Match>().IsOnlineMatch)
 
 void DefeatWindScr::ShowGems(std::optional<int> wave, int for_waves, int earned) {
     const auto& texts = Get<Texts>();
-    WaveAlmazesTxObj->Self().SetActive(wave.has_value());
     if (wave) WaveAlmazesTxObj->Value = GemLine(fmt::format("{} {}", texts.GetText(TextId::Wave), *wave), for_waves);
     FactoriesAlmazesTxObj->Value = GemLine(texts.GetText(TextId::MatchGems), earned);
 }
@@ -40,8 +39,10 @@ void DefeatWindScr::ShowBonus(int gems) {
 
 void DefeatWindScr::ShowTotal(int gems) { TotalTxObj->Value = fmt::format("<color=green>{}</color><sprite=5>", gems); }
 
+void DefeatWindScr::HideWaves() { WaveAlmazesTxObj->Self().SetActive(false); }
+
 void DefeatWindScr::ShowTotalOnly() {
-    WaveAlmazesTxObj->Self().SetActive(false);
+    HideWaves();
     FactoriesAlmazesTxObj->Self().SetActive(false);
 }
 

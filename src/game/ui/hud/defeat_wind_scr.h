@@ -24,8 +24,9 @@ public:
 
     static void Describe(Description<DefeatWindScr>& d);
 
-    /// A level without waves has no line for them.
+    /// A level without waves leaves the wave line as the window has it.
     void ShowGems(std::optional<int> wave, int for_waves, int earned);
+    void HideWaves();
     void ShowBonus(int gems);
     void ShowTotal(int gems);
     void ShowTotalOnly();

@@ -18,7 +18,6 @@ void ZombAttack2Scr::Update() {
     ImageObj->SetActive(has_attack);
     TimerTxObj->SetActive(is_reloading);
     Require<Image>().SetEnabled(has_attack);
-    Require<Button>().SetEnabled(has_attack);
     if (!has_attack) return;
 
     if (is_reloading) TimerTxObj->Require<Text>().Value = FormatNumber(zombie.SpellCurTime, "#");

@@ -34,8 +34,8 @@ void ConnectListBtScr::Offer(const Room& room, const RoomSettings& options) {
 
 void ConnectListBtScr::Start() {
     auto label = [this](Piece piece) -> std::string& { return Self().Child(piece).Require<Text>().Value; };
-    label(kTitle) = fmt::format("{} <color=yellow>{}/{} {}", Label, PlayersCount, MaxPlayersCount,
-                                GameMode == GameModeType::ZombiesVsHumans ? "<sprite=11>" : "");
+    label(kTitle) = fmt::format("{} <color=yellow>{}/{}{}", Label, PlayersCount, MaxPlayersCount,
+                                GameMode == GameModeType::ZombiesVsHumans ? " <sprite=11>" : "");
     label(kLevel) = fmt::format("<color=yellow>{}</color=yellow>", MapName);
     label(kReward) = fmt::format("x{}<sprite=5>", FormatNumber(RewardKoef, "0.#"));
     Self().Child(kKickMark).SetActive(IsKickEnabled);

@@ -41,7 +41,6 @@ void LevelsImgScr::Describe(Description<LevelsImgScr>& d) {
 
 void LevelsImgScr::Start() {
     constexpr float kFollowPeriod = 0.3F;
-    if (const int last = Get<GameData>().GameRoomSettings.currentLevel; IsLevel(last)) CurrentLevel = last;
     if (Get<Match>().HasAuthority()) return Choose(CurrentLevel);
     LoadSubLevel();
     RenewRewardText();
@@ -67,6 +66,8 @@ void LevelsImgScr::Choose(int level) {
 void LevelsImgScr::FollowHost() {
     const int chosen = Get<GameData>().GameRoomSettings.currentLevel;
     if (IsLevel(chosen) && chosen != std::exchange(CurrentLevel, chosen)) LoadSubLevel();
+    // A guest who becomes the host steps on from the level it shows.
+    LevelsCount = CurrentLevel;
     RenewRewardText();
 }
 

@@ -41,12 +41,20 @@ void Flip(App& app, std::string_view field) {
     CommitRoomOptions(app);
 }
 
+/// The option's text, and what it multiplies the gems by where it does.
+void Label(Object& row, const RoomOption& option, const Texts& texts) {
+    std::string& label = row.Child(0).Require<Text>().Value;
+    label = texts.GetText(option.TextIndex);
+    if (option.Reward != 0) label += " " + FormatNumber(option.Reward, "0.#") + "x<sprite=5>";
+}
+
 }  // namespace
 
 void CheckboxComponent::Describe(Description<CheckboxComponent>& d) {
     d.Field("fieldName", &CheckboxComponent::fieldName);
     d.Field("IsInt", &CheckboxComponent::IsInt);
     d.Method("OnPress", &CheckboxComponent::OnPress);
+    d.Method("OnGameRoomSettingsChange", &CheckboxComponent::OnGameRoomSettingsChange);
     d.Check([](const CheckboxComponent& row, Checker& checker) {
         const bool is_known = row.IsInt ? row.fieldName == kGameMode : FindRoomOption(row.fieldName) != nullptr;
         if (!is_known) checker.Problem("a room has no option " + row.fieldName);
@@ -55,12 +63,7 @@ void CheckboxComponent::Describe(Description<CheckboxComponent>& d) {
 
 void CheckboxComponent::Start() {
     if (IsInt && !Get<Match>().IsMultiplayer) return Self().SetActive(false);
-    const RoomOption* option = FindRoomOption(fieldName);
-    if (option == nullptr) return;
-    std::string& label = Self().Child(0).Require<Text>().Value;
-    label = Get<Texts>().GetText(option->TextIndex);
-    if (option->Reward != 0)
-        label += fmt::format(" <color=yellow>{}x</color><sprite=5>", FormatNumber(option->Reward, "0.#"));
+    if (const RoomOption* option = FindRoomOption(fieldName)) Label(Self(), *option, Get<Texts>());
 }
 
 void CheckboxComponent::Update() { Self().Child(1).SetActive(IsOn(Get<GameData>().GameRoomSettings, fieldName)); }
@@ -76,7 +79,11 @@ void SettingsWindow::Describe(Description<SettingsWindow>& d) {
     d.Field("Content", &SettingsWindow::Content);
     d.Field("LIS", &SettingsWindow::LIS);
     d.Method("RebuildCheckboxList", &SettingsWindow::RebuildCheckboxList);
+    d.Method("ClearCheckboxList", &SettingsWindow::ClearCheckboxList);
+    d.Method("GenerateCheckboxes", &SettingsWindow::GenerateCheckboxes);
+    d.Method("CreateCheckbox", &SettingsWindow::CreateCheckbox);
     d.Method("OnCloseSettingsWindow", &SettingsWindow::OnCloseSettingsWindow);
+    d.Method("OnGameRoomSettingsChange", &SettingsWindow::OnGameRoomSettingsChange);
     for (const auto& toggle : kDedicatedToggles) {
         d.Method(toggle.first, [field = toggle.second](SettingsWindow& window) { window.Switch(field); });
     }
@@ -92,14 +99,32 @@ void SettingsWindow::Update() {
 }
 
 void SettingsWindow::RebuildCheckboxList() {
+    ClearCheckboxList();
+    GenerateCheckboxes();
+}
+
+void SettingsWindow::ClearCheckboxList() {
     for (int index = Content->ChildCount() - 1; index >= 0; --index) {
         if (Contains(Content->Child(index).Name(), kRowSuffix)) Destroy(Content->Child(index));
     }
-    for (const RoomOption& option : kRoomOptions) {
-        Object& row = Instantiate(SettingCheckBox, Content.Get());
-        row.SetName(fmt::format("{}{}", option.name, kRowSuffix));
-        row.Require<CheckboxComponent>().fieldName = option.name;
-    }
+}
+
+void SettingsWindow::GenerateCheckboxes() {
+    for (const RoomOption& option : kRoomOptions) CreateCheckbox(std::string(option.name));
+}
+
+void SettingsWindow::CreateCheckbox(const std::string& field) {
+    const RoomOption* option = FindRoomOption(field);
+    if (option == nullptr) return Get<Log>().Warning("[SettingsWindow] a room has no option {}", field);
+    Object& row = Instantiate(SettingCheckBox, Content.Get());
+    row.SetName(field + std::string(kRowSuffix));
+    row.Require<CheckboxComponent>().fieldName = field;
+    Label(row, *option, Get<Texts>());
+}
+
+void SettingsWindow::OnGameRoomSettingsChange() {
+    StoreRoomOptions(GetApp());
+    Get<Sounds>().Click();
 }
 
 void SettingsWindow::OnCloseSettingsWindow() {

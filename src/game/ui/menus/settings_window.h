@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/component.h"
+#include "game/state/room_options.h"
 
 namespace holdout {
 
@@ -19,6 +20,7 @@ public:
     static void Describe(Description<CheckboxComponent>& d);
 
     void OnPress();
+    void OnGameRoomSettingsChange() { StoreRoomOptions(GetApp()); }
 
 private:
     void Start() override;
@@ -38,7 +40,14 @@ public:
 
     /// Makes the rows of the on/off options anew.
     void RebuildCheckboxList();
+    void ClearCheckboxList();
+    /// A row for each on/off option, in the order in which the room's settings declare them.
+    void GenerateCheckboxes();
+    /// A row for the option of that name, labelled as its declaration says.
+    void CreateCheckbox(const std::string& field);
     void OnCloseSettingsWindow();
+    /// Keeps the options as they stand, with a click.
+    void OnGameRoomSettingsChange();
 
 private:
     void Start() override;

@@ -130,7 +130,7 @@ Routine ItemBuyScr::AwaitLongPress() {
         co_await NextFrame();
         if (!Require<Button>().IsHeld()) co_return;
     }
-    Shop().ToggleFavorite(source_ ? *source_ : *this);
+    Shop().ToggleFavorite(*this);
 }
 
 }  // namespace holdout

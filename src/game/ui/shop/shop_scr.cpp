@@ -54,7 +54,8 @@ void ShopScr::Start() {
     HideBarredEntries();
     if (Get<Match>().IsFarm) return RestoreFarmWeapons();
     AddCards();
-    FillFavorites();
+    constexpr float kFavoritesDelay = 0.2F;
+    After(kFavoritesDelay, [this] { FillFavorites(); });
 }
 
 void ShopScr::AddNightLamp() {
@@ -185,16 +186,28 @@ void ShopScr::HandOut(Item ghost, const Money& paid) {
     BuildButtons->SetActive(true);
 }
 
+/// From the favourites tab itself, the stars of every entry for the item go out, and nothing is copied.
 void ShopScr::ToggleFavorite(ItemBuyScr& entry) {
     const bool is_favorite = !IsFavorite(entry);
     UniScrs::PlayerPrefsBoolSet(Get<Preferences>(), FavoriteKey(entry), is_favorite);
     Get<Sounds>().PlaySound2(Sound::Favourite, Overlap::Allowed);
     entry.favoriteImageObj->SetActive(is_favorite);
-    if (is_favorite) return entry.CopyInto(EntriesOf(kFavorites));
-
-    for (ItemBuyScr* copy : EntriesUnder(EntriesOf(kFavorites))) {
-        if (copy->ItemIndex == entry.ItemIndex) Destroy(copy->Self());
+    if (SelectedTabIndex == kFavorites) {
+        for (ItemBuyScr* same : EntriesUnder(*ViewTabs)) {
+            if (same->ItemIndex == entry.ItemIndex) same->favoriteImageObj->SetActive(false);
+        }
+    } else if (is_favorite) {
+        return entry.CopyInto(EntriesOf(kFavorites));
     }
+    if (!is_favorite) RemoveFavoriteCopy(entry.ItemIndex);
+}
+
+/// Only the first, where two entries sell the same item.
+void ShopScr::RemoveFavoriteCopy(int item) {
+    const std::vector<ItemBuyScr*> copies = EntriesUnder(EntriesOf(kFavorites));
+    const auto copy = std::ranges::find(copies, item, &ItemBuyScr::ItemIndex);
+    if (copy == copies.end()) return;
+    Destroy((*copy)->Self());
     Deselect(kFavorites);
 }
 

@@ -47,6 +47,7 @@ private:
     void HideBarredEntries();
     void RestoreFarmWeapons();
     void FillFavorites();
+    void RemoveFavoriteCopy(int item);
 
     void ShowSelection();
     void MarkOwnedWeapons();

@@ -17,12 +17,14 @@ void ZombiesShopScr::Describe(holdout::Description<ZombiesShopScr>& d) {
     d.Method("Buy", &ZombiesShopScr::Buy);
 }
 
-/// A tab with a second list shows that one in a hard room.
+/// A hard room has lists of its own in the first two tabs.
 void ZombiesShopScr::Start() {
+    constexpr int kTabsWithHardLists = 2;
     if (!Get<GameData>().GameRoomSettings.IsHard) return;
-    for (Object* tab : ViewTabs->Children()) {
-        Object& lists = tab->Child(0);
-        for (Object* list : lists.Children()) list->SetActive(list == lists.Children().back());
+    for (int tab = 0; tab < std::min(kTabsWithHardLists, ViewTabs->ChildCount()); ++tab) {
+        Object& lists = ViewTabs->Child(tab).Child(0);
+        lists.Child(0).SetActive(false);
+        lists.Child(1).SetActive(true);
     }
 }
 

@@ -26,14 +26,15 @@ void CameraMove::Start() { offset_ = steady_position_ = Position(); }
 
 void CameraMove::LateUpdate() {
     const HeroScr* hero = LocalHero(*this);
-    const bool has_nobody = hero != nullptr && hero->IsDie && !Get<Match>().HeroZombObj;
-    has_nobody ? Spectate() : Follow();
+    const bool watches_others = hero != nullptr && hero->IsDie && !Get<Match>().IsZombieTest;
+    watches_others ? Spectate() : Follow();
     Self().SetPosition(steady_position_ + NextShakeOffset());
 }
 
+// While the horde's side is tried out, the hero is left to itself.
 void CameraMove::Follow() {
     const Match& match = Get<Match>();
-    const Handle<Object>& player = match.HeroZombObj ? match.HeroZombObj : match.HeroObj;
+    const Handle<Object>& player = match.HeroZombObj || match.IsZombieTest ? match.HeroZombObj : match.HeroObj;
     if (!player) return;
     MoveTo(player->Position(), kFollowSpeed);
     FadeObstacleBefore(player->Position());

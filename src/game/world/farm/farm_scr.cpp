@@ -66,7 +66,8 @@ void FarmScr::FollowHost(bool ready, bool watered, float grown_seconds) {
     IsHasWater = watered;
     GrowTimeCur = grown_seconds;
     IsUpdated = true;
-    if (std::exchange(IsCloseForNetRecieve, false)) CancelCalls();
+    IsCloseForNetRecieve = false;
+    CancelCalls();
 }
 
 void FarmScr::SaveTo(FarmSave::SavedItem& record) const {

@@ -29,6 +29,8 @@ public:
     int NetworkId() const;
     /// It is dry, and there is water to give it.
     bool WantsWater() const;
+    /// There is a harvest or a watering for a sheep to do.
+    bool NeedsSheep() const { return IsReady || WantsWater(); }
 
     /// The local player or a sheep harvests it. A guest is paid when the host confirms.
     void Grab();

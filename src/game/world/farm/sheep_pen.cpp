@@ -14,11 +14,13 @@ void ReleaseSheep(App& app) {
 
 void SheepsCheck(World& world) {
     std::vector<const FarmScr*> taken;
-    auto needs_sheep = [&](const FarmScr& plot) {
-        return (plot.IsReady || plot.WantsWater()) && std::ranges::count(taken, &plot) == 0;
-    };
+    for (const SheepScr& sheep : world.All<SheepScr>()) {
+        if (const FarmScr* plot = sheep.Target()) taken.push_back(plot);
+    }
+    auto is_free = [&](const FarmScr& plot) { return plot.NeedsSheep() && std::ranges::count(taken, &plot) == 0; };
     for (SheepScr& sheep : world.All<SheepScr>()) {
-        if (auto* plot = Nearest<FarmScr>(world, Area::Anywhere(sheep.Position()), needs_sheep)) {
+        if (sheep.Target() != nullptr) continue;
+        if (auto* plot = Nearest<FarmScr>(world, Area::Anywhere(sheep.Position()), is_free)) {
             taken.push_back(plot);
             sheep.SendTo(*plot);
         }

@@ -29,6 +29,8 @@ void SheepScr::SendTo(FarmScr& plot) {
     destination_ = plot.Position();
 }
 
+const FarmScr* SheepScr::Target() const { return plot_ && plot_->NeedsSheep() ? plot_.Get() : nullptr; }
+
 void SheepScr::Work() {
     if (!plot_ || rest_frames_ > 0 || LengthSquared(plot_->Position() - Position()) >= kWorkReachSquared) return;
     if (plot_->IsReady) {

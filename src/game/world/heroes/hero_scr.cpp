@@ -148,10 +148,12 @@ void HeroScr::Update() {
 
 void HeroScr::UpdateStatus() {
     if (IsClient) return UnpackStatusByte();
-    if (TimePoison > 0 && Wears(Head::Frog)) --TimePoison;
+    // The frog takes two frames off its poison at once, so that a last frame of it ends below nothing.
+    const bool sheds_poison_fast = TimePoison > 0 && Wears(Head::Frog);
     if (Wears(Head::Zombie)) TimePoison = 0;
-    if (!crystalTowerInRangeList.empty()) TimePoison = TimeProklyt = 0;
     CountDown();
+    if (sheds_poison_fast) --TimePoison;
+    if (!crystalTowerInRangeList.empty()) TimePoison = TimeProklyt = 0;
     PackStatusByte();
 }
 

@@ -23,10 +23,9 @@ void CoconScr::Update() {
     Self().Child(0).Require<WorldText>().text = FormatNumber(CoconTimer, "#");
 }
 
-CoconScr& CreateCocoon(App& app, Vec3 position) {
-    constexpr float kPuffHeight = 3;
+CoconScr& CreateCocoon(App& app, Vec3 position, float puff_height) {
     Object& cocoon = app.GetWorld().Instantiate(app.Get<Catalogue>().OtherObjects[Other::Cocoon], position);
-    app.Get<Effects>().ShowAbove(Effect::Puff, cocoon, kPuffHeight);
+    app.Get<Effects>().ShowAbove(Effect::Puff, cocoon, puff_height);
     if (Object* spawner = app.GetWorld().Find(kZombieRespawnSystem)) cocoon.SetParent(spawner);
     return cocoon.Require<CoconScr>();
 }

@@ -18,7 +18,10 @@ private:
     void Update() override;
 };
 
-/// A new cocoon, with its puff, among the spawn points.
-CoconScr& CreateCocoon(App& app, Vec3 position);
+/// How high above a cocoon its puff shows, where the host makes it at a guest's word or a guest learns of it.
+inline constexpr float kCocoonPuffHeight = 3;
+
+/// A new cocoon, with its puff so high above it, among the spawn points.
+CoconScr& CreateCocoon(App& app, Vec3 position, float puff_height = kCocoonPuffHeight);
 
 }  // namespace holdout

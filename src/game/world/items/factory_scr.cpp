@@ -59,9 +59,14 @@ void FactoryScr::Update() {
     match.Money -= ResourcesToNeed;
 }
 
-// Twice the yield, for one coin a cycle from a sawmill and one more for each step up the chain.
+// Twice the yield, for one coin a cycle from a sawmill and one more for each step up the chain. A factory is
+// named after its product.
 void FactoryScr::ApplyTycoon() {
-    ResourcesToNeed.Add(Resource::Coins, static_cast<int>(Product()));
+    constexpr std::array<std::string_view, 5> kChain{"Wood", "Stone", "Steel", "Titan", "Almaze"};
+    const std::string& name = Self().Name();
+    const auto step =
+        std::ranges::find_if(kChain, [&](std::string_view product) { return name.find(product) != std::string::npos; });
+    if (step != kChain.end()) ResourcesToNeed.Add(Resource::Coins, static_cast<int>(step - kChain.begin()) + 1);
     ResourcesToMake += Money(ResourcesToMake);
 }
 

@@ -33,6 +33,8 @@ void GhostItemScr::Describe(Description<GhostItemScr>& d) {
 }
 
 void GhostItemScr::Start() {
+    if (Model) renderer_ = Model->GetComponent<MeshRenderer>();
+    if (Model2) renderer2_ = Model2->GetComponent<MeshRenderer>();
     if (const Object* item = Get<Catalogue>().ItemsToPlace[ItemIndex]) template_rotation_ = item->Rotation();
     if (!IsFactory) {
         const Vec3 heading = Reference().EulerAngles();
@@ -44,8 +46,8 @@ void GhostItemScr::Start() {
 
 void GhostItemScr::Update() {
     if (IsFactory || !IsRotate) Self().SetRotation(template_rotation_);
-    Tint(Model);
-    Tint(Model2);
+    Tint(renderer_);
+    Tint(renderer2_);
     if (IsFactory || IsFarm) SnapToGrid();
     if (!IsRemover) return;
     std::erase_if(CollidersList, [](const Handle<Object>& item) { return !item || item->IsDestroyed(); });
@@ -82,8 +84,8 @@ void GhostItemScr::SnapToGrid() {
     Self().SetPosition(Pos);
 }
 
-void GhostItemScr::Tint(const Handle<Object>& model) const {
-    const Material* material = model ? model->Require<MeshRenderer>().SharedMaterial() : nullptr;
+void GhostItemScr::Tint(const Handle<MeshRenderer>& renderer) const {
+    const Material* material = renderer ? renderer->SharedMaterial() : nullptr;
     if (material != nullptr) Get<Materials>().Edit(*material).SetColor("_Color", IsCollide ? RedColor : GreenColor);
 }
 

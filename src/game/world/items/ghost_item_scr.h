@@ -6,6 +6,8 @@
 
 namespace holdout {
 
+class MeshRenderer;
+
 /// The see-through building that the hero carries while choosing its place: green where it may stand, red
 /// where it may not. As the remover it is green over something that can be torn down.
 class GhostItemScr final : public Component {
@@ -17,8 +19,8 @@ public:
     bool IsFarm = false;     ///< Keeps to the grid.
     bool IsRotate = true;    ///< Turns with the hero.
     bool IsRemover = false;
-    Handle<Object> Model;
-    Handle<Object> Model2;
+    Handle<Object> Model;   ///< Tinted, if it has a renderer.
+    Handle<Object> Model2;  ///< The same.
     Color GreenColor{0.04F, 1, 0.49F, 0.43F};
     Color RedColor{1, 0.04F, 0.2F, 0.43F};
 
@@ -38,9 +40,11 @@ private:
     /// The point before the hero that it follows: the parent of the anchor that carries it.
     const Object& Reference() const;
     void SnapToGrid();
-    void Tint(const Handle<Object>& model) const;
+    void Tint(const Handle<MeshRenderer>& renderer) const;
 
     Quat template_rotation_ = kNoRotation;
+    Handle<MeshRenderer> renderer_;  ///< The renderers of the models, where they have one.
+    Handle<MeshRenderer> renderer2_;
 };
 
 }  // namespace holdout

@@ -21,7 +21,11 @@ bool StalemateBreaker::Tick(World& world) {
         ++alive;
         has_big = has_big || zombie.IsBig;
     }
-    frames_ = alive > kCrowd || has_big ? 0 : frames_ + 1;
+    if (alive > kCrowd) {
+        frames_ = 0;
+    } else {
+        frames_ = has_big ? count_while_big_ : frames_ + 1;
+    }
     if (frames_ <= patience_) return false;
     frames_ = 0;
     ZombiesScr* oldest = world.All<ZombiesScr>().First();

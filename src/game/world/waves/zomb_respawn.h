@@ -29,7 +29,9 @@ std::string ZombieCountText(int count);
 /// Keeps a straggler that nobody can reach from holding a wave open for ever.
 class StalemateBreaker {
 public:
-    explicit StalemateBreaker(int patience_frames) : patience_(patience_frames) {}
+    /// While a big zombie lives, the count stands at `count_while_big`.
+    explicit StalemateBreaker(int patience_frames, int count_while_big = 0)
+        : patience_(patience_frames), count_while_big_(count_while_big) {}
 
     /// Call once a frame. Whenever its patience runs out it kills the oldest zombie, and says so. A crowd or a
     /// big zombie is a real fight, and starts the count again.
@@ -37,6 +39,7 @@ public:
 
 private:
     int patience_;
+    int count_while_big_;
     int frames_ = 0;
 };
 

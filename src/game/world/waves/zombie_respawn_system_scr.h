@@ -74,7 +74,8 @@ private:
     std::vector<Wave> waves_;
     std::vector<Wave> waves_at_start_;
     ZombieBots bots_{*this};
-    StalemateBreaker stalemate_{60 * kFramesPerSecond};
+    /// A big zombie holds the count at its first frame, where the farm's holds it at none.
+    StalemateBreaker stalemate_{60 * kFramesPerSecond, 1};
 };
 
 /// Leads to the running wave system: `Get<ZombRespSyst>().ZRS`. Empty on the farm and in menus.

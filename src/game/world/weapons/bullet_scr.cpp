@@ -95,22 +95,30 @@ void BulletScr::Hit(ZombiesScr& zombie) {
     zombie.BulletHit(false, false);
     if (!IsFire && zombie.BloodPart != nullptr) Instantiate(zombie.BloodPart, Position(), kNoRotation);
     if (HeroPet* pet = ownerHS ? ownerHS->PetScript() : nullptr) pet->OnOwnersBulletHit();
-    const float damage = IsOwn ? RewardShooter(zombie) : Dmg;
+    if (IsOwn) RewardShooter(zombie);
+    const float damage = ShooterBonus(zombie);
     if (zombie.IsSimulatedHere()) {
         zombie.Hp -= damage;
         Afflict(zombie);
     }
-    if (IsBoom) Blast(damage, true);
+    if (IsBoom && Blast(damage, true)) ShakeForBlast();
     if (!IsFire) Remove();
 }
 
-float BulletScr::RewardShooter(ZombiesScr& zombie) {
+// A fallen hero, or one whose wounds are about to fell it, is not healed: any health would stand it up again.
+void BulletScr::RewardShooter(ZombiesScr& zombie) const {
     if (auto* bar = All<ZombHealthBarScr>().First()) bar->ShowHp(zombie.Self(), kHealthBarSeconds);
     HeroScr* hero = LocalHero(*this);
-    if (hero == nullptr) return Dmg;
+    if (hero == nullptr || hero->IsDie || hero->Hp <= 0) return;
     if (hero->TimeVampire > 0) hero->Heal(Dmg * (hero->VampireUpgrade >= kMaxSpellLevel ? kBestLifeSteal : kLifeSteal));
     if (hero->Has(Pet::Bat)) hero->Heal(Dmg * kBatHealing);
-    if (zombie.IsNoEffects || zombie.IsClient) return Dmg;
+}
+
+// Every copy of a hero's shot knows the shooter's head and pet, from the local hero or from the replica's snapshots,
+// so the device that keeps the zombie's health applies them, whoever fired.
+float BulletScr::ShooterBonus(ZombiesScr& zombie) const {
+    const HeroScr* hero = IsOwn ? LocalHero(*this) : ownerHS.Get();
+    if (hero == nullptr || zombie.IsNoEffects || zombie.IsClient) return Dmg;
     if (hero->Wears(Head::Bull)) zombie.Body().Push(Normalized(zombie.Position() - hero->Position()));
     return hero->Has(Pet::Wolf) && zombie.IsDog ? Dmg * kWolfDamageToDogs : Dmg;
 }
@@ -122,16 +130,24 @@ void BulletScr::Afflict(ZombiesScr& zombie) const {
 }
 
 void BulletScr::HitGround() {
-    if (IsBoom) Blast(Dmg, false);
+    if (IsBoom) {
+        Blast(Dmg, false);
+        ShakeForBlast();
+    }
     if (!IsFire) Remove();
 }
 
-void BulletScr::Blast(float damage, bool reveals) {
+bool BulletScr::Blast(float damage, bool reveals) {
     if (BoomObj != nullptr) Instantiate(BoomObj, Position(), kNoRotation);
-    if (!NotShake) ShakeCamera(*this, kBlastShakeFrames, 1);
-    for (ZombiesScr& zombie : BlastZombies(GetWorld(), Area::UpTo(Position(), BoomDistance), damage)) {
+    const Targets<ZombiesScr> reached = BlastZombies(GetWorld(), Area::UpTo(Position(), BoomDistance), damage);
+    for (ZombiesScr& zombie : reached) {
         if (reveals) zombie.IsVisible = true;
     }
+    return !reached.empty();
+}
+
+void BulletScr::ShakeForBlast() const {
+    if (!NotShake) ShakeCamera(*this, kBlastShakeFrames, 1);
 }
 
 void BulletScr::Remove() {

@@ -42,11 +42,15 @@ private:
 
     void ShowSprites(bool shown);
     void Hit(ZombiesScr& zombie);
-    /// What the local hero gains from a hit. Gives the damage, which its pet may raise.
-    float RewardShooter(ZombiesScr& zombie);
+    /// What the local hero gains from a hit of its own.
+    void RewardShooter(ZombiesScr& zombie) const;
+    /// The damage of a hit, which the shooter's pet may raise. The shooter's head may push the zombie away.
+    float ShooterBonus(ZombiesScr& zombie) const;
     void Afflict(ZombiesScr& zombie) const;
     void HitGround();
-    void Blast(float damage, bool reveals);
+    /// Whether it reached any zombie. A blast at a zombie shakes the camera only then, one in the ground always.
+    bool Blast(float damage, bool reveals);
+    void ShakeForBlast() const;
     void Remove();
 };
 

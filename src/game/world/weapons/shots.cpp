@@ -34,13 +34,25 @@ BulletScr& CreateBullet(HeroScr& hero, const WeaponScr& weapon, const ShotMessag
     return bullet;
 }
 
+void MakeExplosive(BulletScr& bullet, int level) {
+    constexpr float kReachSquared = 300;
+    constexpr float kBestReachSquared = 400;
+    if (!bullet.IsBoom) bullet.NotShake = true;
+    bullet.IsBoom = true;
+    bullet.BoomDistance = level == kMaxSpellLevel ? kBestReachSquared : kReachSquared;
+    bullet.Self().SetLocalScale(bullet.Self().LocalScale() * 2.0F);
+    if (!bullet.IsOglush) bullet.Tint(kBlastTint);
+}
+
 bool IsLucky(const HeroScr& hero, Head head) {
     return hero.Wears(head) && hero.Get<Random>().Value() < kHeadEffectChance;
 }
 
 void AddBuffs(BulletScr& bullet, const HeroScr& hero, const Strength& strength) {
+    if (hero.Wears(Head::Cowboy)) bullet.Dmg *= kCowboyDamage;
     if (hero.TimeIceShoot > 0) {
-        bullet.IceLevel = hero.IceUpgrade;
+        // A replica's spell levels do not travel: only that the spell runs, so at least at its first level.
+        bullet.IceLevel = std::max(hero.IceUpgrade, 1);
         bullet.Tint(kFrostTint);
     }
     if (IsLucky(hero, Head::IceCube)) bullet.IceLevel = strength.ice_cube_level;
@@ -51,16 +63,7 @@ void AddBuffs(BulletScr& bullet, const HeroScr& hero, const Strength& strength) 
     }
     if (hero.TimeOchki > 0)
         bullet.Dmg *= hero.OchkiUpgrade >= kKeenerSightLevel ? strength.keener_sight : strength.keen_sight;
-}
-
-void MakeExplosive(BulletScr& bullet, int level) {
-    constexpr float kReachSquared = 300;
-    constexpr float kBestReachSquared = 400;
-    if (!bullet.IsBoom) bullet.NotShake = true;
-    bullet.IsBoom = true;
-    bullet.BoomDistance = level == kMaxSpellLevel ? kBestReachSquared : kReachSquared;
-    bullet.Self().SetLocalScale(bullet.Self().LocalScale() * 2.0F);
-    if (!bullet.IsOglush) bullet.Tint(kBlastTint);
+    if (hero.TimeExplodeBuls > 0) MakeExplosive(bullet, hero.ExplodeBulsUpgrade);
 }
 
 float CheckedDamage(const HeroScr& sender, float damage) {
@@ -73,12 +76,12 @@ float CheckedDamage(const HeroScr& sender, float damage) {
 BulletScr& FireOwnBullet(HeroScr& hero, const WeaponScr& weapon, Vec3 origin, Vec3 direction) {
     BulletScr& bullet = CreateBullet(hero, weapon, {origin, direction, weapon.Dmg});
     bullet.IsOwn = true;
-    if (hero.Wears(Head::Cowboy)) bullet.Dmg *= kCowboyDamage;
     AddBuffs(bullet, hero, kOwnStrength);
-    if (hero.TimeExplodeBuls > 0) MakeExplosive(bullet, hero.ExplodeBulsUpgrade);
     return bullet;
 }
 
+// The shot carries only the weapon's damage. The replica's snapshots bring the shooter's head, pet and status word,
+// so the device that keeps a zombie's health adds what they give.
 void ReplayShot(HeroScr& replica, const ShotMessage& shot) {
     WeaponScr* weapon = replica.WeaponAt(shot.weapon);
     if (weapon == nullptr) return;

@@ -1,5 +1,7 @@
 #include "game/world/weapons/weapon_scr.h"
 
+#include <array>
+
 #include "engine/audio/sound_clip.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "game/foundation/uni_scrs.h"
@@ -17,6 +19,8 @@ namespace {
 
 constexpr float kUpgradeDelay = 0.1F;
 constexpr float kFlashSeconds = 0.2F;
+/// The muzzle's first two children. A shot leaves the rest of what it holds, such as its glare, as it was.
+constexpr std::array kFlashSprites{0, 1};
 constexpr int kShakeFrames = 20;
 
 constexpr float kWidestSpread = 2;
@@ -121,9 +125,10 @@ void WeaponScr::ShowShot() {
     Get<Sounds>().PlaySound2(SoundShoot, Overlap::Allowed);
     if (FireEffects.empty()) return;
     const Sprite& flash = Get<Random>().Pick(FireEffects);
-    for (Object* effect : Self().Child(kMuzzle).Children()) {
-        if (auto* renderer = effect->GetComponent<SpriteRenderer>()) renderer->sprite = flash;
-        effect->SetActive(true);
+    for (const int child : kFlashSprites) {
+        Object& effect = Self().Child(kMuzzle).Child(child);
+        if (auto* renderer = effect.GetComponent<SpriteRenderer>()) renderer->sprite = flash;
+        effect.SetActive(true);
     }
     After(kFlashSeconds, [this] { DisableEffects(); });
 }

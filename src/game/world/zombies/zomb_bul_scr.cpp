@@ -51,10 +51,11 @@ void ZombBulScr::Update() {
     }
 }
 
+// Scenery only stops it; what it hits, or its fuse, makes it burst.
 void ZombBulScr::OnTriggerEnter(Collider& other) {
     constexpr LayerMask kScenery = LayerMask::Of({Layer::Obstacles, Layer::Ground});
     if (!other.IsTrigger || bomberRocket) {
-        if (kScenery.Has(other.Self().Layer())) Burst();
+        if (kScenery.Has(other.Self().Layer())) End();
     } else if (auto* item = other.GetComponent<ItemScr>()) {
         Hit(*item);
     } else if (auto* hero = other.GetComponent<HeroScr>(); hero != nullptr && !hero->IsDie) {

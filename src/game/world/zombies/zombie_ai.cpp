@@ -5,6 +5,7 @@
 #include "game/state/index/layer.h"
 #include "game/state/index/tag.h"
 #include "game/world/area.h"
+#include "game/world/heroes/hero_scr.h"
 #include "game/world/zombies/zombie_targeting.h"
 #include "game/world/zombies/zombies_scr.h"
 
@@ -18,12 +19,15 @@ Vec3 Knees(const ZombiesScr& zombie) { return zombie.Position() + Vec3(0, 2, 0);
 
 }  // namespace
 
+// With no hero in the level at all a zombie stands as it is; a fallen hero still leaves it turning as it went.
 void ZombieAi::Step() {
+    constexpr std::string_view kAfterHit = "ZombieIdle";
     ZombieBody& body = zombie_.Body();
-    if (zombie_.IsOnTerrain && !zombie_.IsStay) MovingAlgorithm();
+    const bool has_heroes = zombie_.All<HeroScr>().First() != nullptr;
+    if (has_heroes && zombie_.IsOnTerrain && !zombie_.IsStay) MovingAlgorithm();
     body.MatchPace();
     CollideWithZombies();
-    if (body.Plays(zombie_.HitAnim) && body.HasFinishedClip()) body.Play(zombie_.IdleAnim);
+    if (body.Plays(zombie_.HitAnim) && body.HasFinishedClip()) body.Play(kAfterHit);
 }
 
 void ZombieAi::AttackUpClose() { Attack(zombie_.Attack2Anim.empty() ? zombie_.AttackAnim : zombie_.Attack2Anim); }

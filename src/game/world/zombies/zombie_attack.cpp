@@ -126,9 +126,10 @@ void ZombieAttack::Wound(HeroScr& hero) {
     }
 }
 
+/// The item's own width counts, however it is turned.
 bool ZombieAttack::CanReach(const ItemScr& item) const {
     constexpr float kShareOfWidth = 0.7F;
-    const float bulk = kShareOfWidth * item.Require<BoxCollider>().WorldBounds().size.x;
+    const float bulk = kShareOfWidth * item.Require<BoxCollider>().Size.x;
     return zombie_.IsItemCollide ||
            Area::UpTo(zombie_.Position(), bulk * bulk + zombie_.DistToAttack).Holds(item.Position());
 }

@@ -23,11 +23,12 @@ Vec3 RocketTarget(const ZombiesScr& zombie) {
     return hero != nullptr ? hero->Position() : zombie.Position();
 }
 
+/// The cocoon, and its puff with it, stands a little above the zombie.
 void LayCocoon(ZombiesScr& zombie) {
     constexpr Vec3 kCocoonPivot{0, 3, 0};
     const Vec3 place = zombie.Position() + kCocoonPivot;
     if (!zombie.Get<Match>().HasAuthority()) return zombie.Get<Outbox>().SendCreateCocon(place);
-    CreateCocoon(zombie.GetApp(), place).ownerZombieScr = zombie;
+    CreateCocoon(zombie.GetApp(), place, 0).ownerZombieScr = zombie;
     zombie.Get<Sounds>().PlaySound2(Sound::CocoonLaid, Overlap::Allowed);
 }
 
