@@ -5,6 +5,7 @@
 #include <set>
 
 #include "engine/core/random.h"
+#include "servers/relay/player_numbers.h"
 
 namespace holdout {
 namespace {
