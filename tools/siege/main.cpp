@@ -1,10 +1,5 @@
-// How the two servers hold up against clients that mean them harm, all on this machine:
-//
-//     holdout-siege            every siege, in about two minutes
-//     holdout-siege web        the web server's alone
-//     holdout-siege relay      the relay's alone
-//
-// It starts the servers that are built beside it, each on a free port of 127.0.0.1.
+// How the two servers hold up against clients that mean them harm. It starts the servers that are built beside
+// it, each on a free port of 127.0.0.1, so nothing else is reached.
 
 #include <fmt/core.h>
 
@@ -13,15 +8,27 @@
 #include "tools/siege/relay_siege.h"
 #include "tools/siege/web_siege.h"
 
+namespace {
+
+constexpr std::string_view kUsage = R"(Usage: holdout-siege [web | relay]
+Sets hostile clients on both servers, in about two minutes, or on the one named, and prints what they bore.
+)";
+
+}  // namespace
+
 int main(int argc, char** argv) try {
     using namespace holdout;
-    const std::string_view only = argc > 1 ? argv[1] : "";
-    if (only.empty() || only == "web") {
+    const std::string_view only = argc == 2 ? argv[1] : "";
+    if (argc > 2 || (argc == 2 && only != "web" && only != "relay")) {
+        fmt::print("{}", kUsage);
+        return only == "--help" ? 0 : 2;
+    }
+    if (only != "relay") {
         BesiegeWithSlowClients();
         BesiegeWithFields();
         TimeLogins();
     }
-    if (only.empty() || only == "relay") BesiegeWithJoins();
+    if (only != "web") BesiegeWithJoins();
     return 0;
 } catch (const std::exception& failure) {
     fmt::print(stderr, "holdout-siege: {}\n", failure.what());

@@ -118,12 +118,14 @@ void BesiegeWithSlowClients() {
 
 void BesiegeWithFields() {
     constexpr int kAttackers = 32;
-    constexpr std::size_t kFloodSize = 7'800'000;
+    constexpr int kFields = 1'500'000;
+    constexpr std::string_view kEmptyField = "abc=&";
     const Web web;
     web.Ask("get_referral_status.php", "game_id=nobody");
     const Memory before = MemoryOf(web.Id());
     ForgetPeak(web.Id());
-    const std::string flood(kFloodSize, '&');
+    std::string flood;
+    for (int field = 0; field < kFields; ++field) flood += kEmptyField;
     std::vector<std::future<int>> statuses;
     for (int attacker = 0; attacker < kAttackers; ++attacker)
         statuses.push_back(std::async(std::launch::async, [&] { return web.Ask("save_data.php", flood); }));
@@ -131,8 +133,8 @@ void BesiegeWithFields() {
     for (auto& status : statuses) refused += status.get() == 413 ? 1 : 0;
     std::this_thread::sleep_for(1s);
     const Memory after = MemoryOf(web.Id());
-    fmt::print("field flood: {} bodies of {:.1f} MB of empty fields at once, {} refused unparsed\n", kAttackers,
-               kFloodSize / 1e6, refused);
+    fmt::print("field flood: {} bodies of {:.1f} MB at once, each of {} empty fields; {} refused\n", kAttackers,
+               static_cast<double>(flood.size()) / 1e6, kFields, refused);
     fmt::print("  memory: {:.1f} MB before, {:.1f} MB at the peak, {:.1f} MB after\n", before.resident_mb,
                after.peak_mb, after.resident_mb);
 }
