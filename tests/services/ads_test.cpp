@@ -63,13 +63,19 @@ TEST(RewardedAd, AFailedLoadIsTriedAgainEveryFiveSecondsAndOnlyThenOffered) {
     EXPECT_EQ(ads.loads, 4) << "the next ad is asked for at once";
 }
 
-TEST(RewardedAd, InTheLobbyItsChimeWaitsForTheOneStillPlaying) {
+TEST(RewardedAd, IsTheOnlyKindAndInTheLobbyItsChimeWaitsForTheOneStillPlaying) {
     ReluctantAds ads;
     ads.loads = 2;
     TestGame game;
     game.GetApp().Provide<RewardedAds>(ads);
     game.Load("Main2Menu");
     game.StepSeconds(4);
+    EXPECT_EQ(game.GetField("GeneralObj", "AdsScr", "IsInterLoaded").AsBool(), false);
+    for (const char* hook : {"ShowAd", "LoadBanner", "AdShow"}) game.Call("GeneralObj", "GeneralScr", hook);
+    game.Step(3);
+    EXPECT_EQ(game.Get<Progress>().Almazes, 10000);
+    EXPECT_EQ(ads.loads, 3);
+
     game.Call("GeneralObj", "GeneralScr", "PlaySound", "1");
     game.Tap("AdsBt");
     game.Step(3);

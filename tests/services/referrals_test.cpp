@@ -42,6 +42,16 @@ TEST(Referral, IsReportedUntilItIsAcceptedAndNeverAgain) {
     }
 }
 
+TEST(Referral, WithoutAnAccountWaitsForALoginWithoutAskingAgain) {
+    ScriptedWeb web;
+    TestGame game(web.Serving({.settings = {.install_referrer = "rid=FRIEND"}}));
+    game.Step(5);
+    const int checks = game.TimesLogged("TryProcessDeferredReferral");
+    game.StepSeconds(181);
+    EXPECT_EQ(game.TimesLogged("TryProcessDeferredReferral"), checks);
+    EXPECT_TRUE(web.answered["process_referral.php"].empty());
+}
+
 TEST(Referral, OfOneselfIsDropped) {
     ScriptedWeb web;
     TestGame game(InvitedBy(web, "rid=ME"));

@@ -68,6 +68,11 @@ void TestGame::Load(std::string_view scene) {
 
 bool TestGame::Logged(std::string_view fragment) const { return AnyContains(lines_, fragment); }
 
+int TestGame::TimesLogged(std::string_view fragment) const {
+    return static_cast<int>(
+        std::ranges::count_if(lines_, [fragment](const std::string& line) { return Contains(line, fragment); }));
+}
+
 int TestGame::TimesPlayed(std::string_view sound) const {
     const auto* clip = GetApp().GetContent().Find<SoundClip>(sound);
     if (clip == nullptr) Fail(fmt::format("there is no sound \"{}\"", sound));

@@ -60,6 +60,8 @@ public:
     std::vector<std::string> TakeUntoleratedErrors();
     /// Whether a line of any level has contained this.
     bool Logged(std::string_view fragment) const;
+    /// How many lines of any level have contained this.
+    int TimesLogged(std::string_view fragment) const;
     /// How often the sound of this name was started.
     int TimesPlayed(std::string_view sound) const;
 

@@ -20,6 +20,8 @@ constexpr int kLobbyGems = 50;
 void AdRewards::Describe(Description<AdRewards>& d) {
     d.Method("ShowRewardedAd", &AdRewards::ShowRewardedAd);
     d.Method("AdShow", &AdRewards::AdShow);
+    d.Method("ShowAd", &AdRewards::ShowAd);
+    d.Method("LoadBanner", &AdRewards::LoadBanner);
 }
 
 void AdRewards::AwaitConsent() const {

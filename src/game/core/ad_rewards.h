@@ -17,6 +17,10 @@ public:
     void BeginSession() const;
     /// Interstitials are never shown, so their pacing has nothing to do.
     void AdShow() const {}
+    /// Where an interstitial would come: at the end of a match, a lost farm or a break between waves.
+    void ShowAd() const {}
+    /// No banner is shown either.
+    void LoadBanner() const {}
     /// A new match has nothing to double yet.
     void Begin();
     /// An ad is ready, and the match that has just ended paid something that is not doubled yet.

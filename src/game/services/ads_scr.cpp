@@ -9,6 +9,7 @@ void AdsScr::Describe(Description<AdsScr>& d) {
     d.Field("IsDebugMode", &AdsScr::IsDebugMode);
     d.Field("ShowMediationDebugger", &AdsScr::ShowMediationDebugger);
     d.Property("IsRewardLoaded", &AdsScr::IsRewardLoaded);
+    d.Property("IsInterLoaded", &AdsScr::IsInterLoaded);
     d.Method("ResetSessionCounters", &AdsScr::ResetSessionCounters);
 }
 

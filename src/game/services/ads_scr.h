@@ -20,6 +20,8 @@ public:
     void Initialize() { Run(StartService()); }
     /// Also true while the ad is on the screen.
     bool IsRewardLoaded() const { return is_loaded_; }
+    /// Only rewarded ads are ever loaded.
+    bool IsInterLoaded() const { return false; }
     /// Tells whether an ad has begun to show.
     bool ShowReward();
     /// True once for a reward that was earned.

@@ -63,9 +63,12 @@ Routine ReferralManager::UpdateStatusLoop() {
     co_await NextFrame();
     Get<Log>().Info("[ДИАГНОСТИКА] ReferralManager: Первый вызов UpdateUI после кадра.");
     UpdateUI();
+    TryProcessDeferredReferral();
     while (true) {
-        TryProcessDeferredReferral();
-        co_await FetchStatus();
+        if (!Account().empty()) {
+            TryProcessDeferredReferral();
+            co_await FetchStatus();
+        }
         co_await Seconds(kPeriod);
     }
 }

@@ -16,6 +16,13 @@ Object* Effects::ShowAbove(Effect effect, const Object& object, float height) co
     return Show(effect, object.Position() + kUp * height);
 }
 
+Object* Effects::ShowRefillAbove(const Object& object, float height) const {
+    Object* refill = ShowAbove(Effect::AmmoRefill, object, height);
+    const Object* heal = app_.Get<Catalogue>().Particles[Effect::StationHeal];
+    if (refill != nullptr && heal != nullptr) refill->SetRotation(heal->Rotation());
+    return refill;
+}
+
 Object* Effects::ShowOnCanvas(Effect effect, const Object& element) const {
     constexpr Vec3 kInterfaceScale{0.05F};
     const Object* shown = app_.Get<Catalogue>().Particles[effect];

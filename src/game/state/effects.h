@@ -16,6 +16,8 @@ public:
 
     Object* Show(Effect effect, Vec3 position) const;
     Object* ShowAbove(Effect effect, const Object& object, float height) const;
+    /// The ammunition refill, turned as a station's healing is, with which it was drawn.
+    Object* ShowRefillAbove(const Object& object, float height) const;
     /// One of the interface effects, over a button or a counter.
     Object* ShowOnCanvas(Effect effect, const Object& element) const;
     /// The common explosion, with its sound.

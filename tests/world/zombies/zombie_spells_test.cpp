@@ -27,9 +27,11 @@ TEST(ZombieRocket, FallsOnItsMarkAndTakesTheMarkWithIt) {
     game.StepSeconds(1.5F);
     EXPECT_LT(glm::length(game.First<BomberCrossScr>().Position()), 0.5);
     EXPECT_EQ(game.Hero().Hp, 100);
+    EXPECT_FALSE(game.Has("Explosion(Clone)"));
     game.StepSeconds(0.4F);
     EXPECT_NEAR(game.Hero().Hp, 80, 1);
     EXPECT_EQ(game.Count<BomberCrossScr>(), 0);
+    EXPECT_TRUE(game.Has("Explosion(Clone)")) << "it landed without bursting";
 }
 
 TEST(ZombieBoss, FiresAtEveryHeroItCanSeeEachHalfMinute) {

@@ -80,9 +80,7 @@ void SheepPetScript::Act() {
         const int rounds = SaturatingInt(ammoAmount * static_cast<float>(weapon->MaxAmmo));
         weapon->Ammo = std::min(weapon->Ammo + rounds, weapon->MaxAmmo);
     }
-    // Turned as a station's healing is, with which it was drawn.
-    if (Object* refill = Get<Effects>().ShowAbove(Effect::AmmoRefill, Self(), kEffectHeight)) {
-        if (const Object* heal = Get<Catalogue>().Particles[Effect::StationHeal]) refill->SetRotation(heal->Rotation());
+    if (Object* refill = Get<Effects>().ShowRefillAbove(Self(), kEffectHeight)) {
         refill->SetLocalScale(refill->LocalScale() * kEffectScale);
     }
     Get<Sounds>().PlaySound2(Sound::AmmoRefill, Overlap::Never);

@@ -37,7 +37,7 @@ void RefillAtStation(HeroScr& hero) {
     WeaponScr* weapon = hero.CurrentWeapon();
     if (weapon == nullptr || weapon->IsInfinitely) return;
     if (!hero.IsClient && weapon->Ammo >= weapon->MaxAmmo) return;
-    hero.Get<Effects>().ShowAbove(Effect::AmmoRefill, hero.Self(), kStationEffectHeight);
+    hero.Get<Effects>().ShowRefillAbove(hero.Self(), kStationEffectHeight);
     if (hero.IsClient) return;
     weapon->Ammo = std::min(weapon->Ammo + std::max(1, weapon->MaxAmmo / kRefillsToFillReserve), weapon->MaxAmmo);
     hero.Get<Sounds>().PlaySound2(Sound::AmmoRefill, Overlap::Never);
