@@ -53,9 +53,9 @@ bool Connection::IsClosed() const {
     }
 }
 
-Memory MemoryOf(int process) {
+ProcessMemory MemoryOf(int process) {
     constexpr double kKilobytesInMegabyte = 1024;
-    Memory memory;
+    ProcessMemory memory;
     std::ifstream status(fmt::format("/proc/{}/status", process));
     for (std::string line; std::getline(status, line);) {
         const auto figure = [&] { return std::stod(line.substr(line.find(':') + 1)) / kKilobytesInMegabyte; };

@@ -30,12 +30,12 @@ private:
 };
 
 /// Memory figures of a process, from what the system says of it.
-struct Memory {
+struct ProcessMemory {
     double resident_mb = 0;
     double peak_mb = 0;
 };
 
-Memory MemoryOf(int process);
+ProcessMemory MemoryOf(int process);
 /// The peak of the process's memory starts again from what it holds now.
 void ForgetPeak(int process);
 

@@ -122,7 +122,7 @@ void BesiegeWithFields() {
     constexpr std::string_view kEmptyField = "abc=&";
     const Web web;
     web.Ask("get_referral_status.php", "game_id=nobody");
-    const Memory before = MemoryOf(web.Id());
+    const ProcessMemory before = MemoryOf(web.Id());
     ForgetPeak(web.Id());
     std::string flood;
     for (int field = 0; field < kFields; ++field) flood += kEmptyField;
@@ -132,7 +132,7 @@ void BesiegeWithFields() {
     int refused = 0;
     for (auto& status : statuses) refused += status.get() == 413 ? 1 : 0;
     std::this_thread::sleep_for(1s);
-    const Memory after = MemoryOf(web.Id());
+    const ProcessMemory after = MemoryOf(web.Id());
     fmt::print("field flood: {} bodies of {:.1f} MB at once, each of {} empty fields; {} refused\n", kAttackers,
                static_cast<double>(flood.size()) / 1e6, kFields, refused);
     fmt::print("  memory: {:.1f} MB before, {:.1f} MB at the peak, {:.1f} MB after\n", before.resident_mb,
