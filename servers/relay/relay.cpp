@@ -1,6 +1,7 @@
 #include "servers/relay/relay.h"
 
 #include <algorithm>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -11,25 +12,36 @@ namespace {
 
 /// A peer may miss this many pings, and has as many rounds to authenticate.
 constexpr int kMaxSilentRounds = 3;
-/// The game gives the ids from here on meanings of its own.
-constexpr int kPlayerIdLimit = 49999;
+/// A leaver's number is given again after this long at the least.
+constexpr std::chrono::seconds kNumberRest{60};
+constexpr int kRestingRounds = kNumberRest / Relay::kPingInterval + 1;
 /// Bounds that keep one room from filling the room list.
 constexpr std::size_t kMaxNameSize = 64;
 constexpr std::size_t kMaxGameModeSize = 1024;
 
+/// Every client lists the name, so it holds nothing that a terminal or a text field would act on.
+bool IsPrintable(std::string_view text) {
+    constexpr unsigned char kSpace = 0x20;
+    constexpr unsigned char kDelete = 0x7F;
+    return std::ranges::none_of(text, [](char byte) {
+        const auto code = static_cast<unsigned char>(byte);
+        return code < kSpace || code == kDelete;
+    });
+}
+
 bool IsReasonable(const Room& room) {
-    return !room.Name.empty() && room.Name.size() <= kMaxNameSize && room.AppVersion.size() <= kMaxNameSize &&
-           room.GameMode.size() <= kMaxGameModeSize && room.MaxPlayers >= 1 &&
+    return !room.Name.empty() && room.Name.size() <= kMaxNameSize && IsPrintable(room.Name) &&
+           room.AppVersion.size() <= kMaxNameSize && room.GameMode.size() <= kMaxGameModeSize && room.MaxPlayers >= 1 &&
            room.MaxPlayers <= GameData::kMostPlayers;
 }
 
 /// How many of the rooms, from the first on, one room list can hold.
-std::size_t CountThatFits(const std::vector<const Room*>& rooms) {
+std::size_t CountThatFits(const std::vector<Room>& rooms) {
     Message trial(FrameTag::RoomList);
     trial.Write(std::int32_t{0});
     std::size_t count = 0;
     try {
-        for (; count < rooms.size(); ++count) rooms[count]->WriteListing(trial);
+        for (; count < rooms.size(); ++count) rooms[count].WriteListing(trial);
     } catch (const WireError&) {
         // The frame is full; the rest go unlisted.
     }
@@ -39,8 +51,13 @@ std::size_t CountThatFits(const std::vector<const Room*>& rooms) {
 }  // namespace
 
 bool Relay::HostedRoom::Admits(const std::string& version) const {
-    return room.IsOpen && room.AppVersion == version && room.PlayersCount < room.MaxPlayers &&
-           next_player < kPlayerIdLimit;
+    return room.IsOpen && room.AppVersion == version && room.PlayersCount < room.MaxPlayers && numbers.HasFree();
+}
+
+Room Relay::HostedRoom::Listing() const {
+    Room listed = room;
+    listed.IsOpen = room.IsOpen && numbers.HasFree();
+    return listed;
 }
 
 Relay::Relay(RelayLinks& links, std::string game_id) : links_(links), game_id_(std::move(game_id)) {}
@@ -69,6 +86,8 @@ void Relay::OnDisconnected(PeerId peer) {
 }
 
 void Relay::Ping() {
+    ++round_;
+    for (auto& [name, hosted] : rooms_) hosted.numbers.Rest(round_, kRestingRounds);
     std::vector<PeerId> silent;
     for (auto& [id, peer] : peers_) {
         if (++peer.silent_rounds > kMaxSilentRounds) {
@@ -149,7 +168,7 @@ void Relay::JoinRoom(Peer& peer, Message& frame) {
 
 void Relay::Enter(Peer& peer, HostedRoom& hosted) {
     peer.room = &hosted;
-    peer.player = hosted.next_player++;
+    peer.player = hosted.numbers.Take();
     hosted.members[peer.player] = peer.id;
     ++hosted.room.PlayersCount;
 
@@ -166,6 +185,7 @@ void Relay::Leave(Peer& peer) {
     SendToOthers(peer, Message::Of(FrameTag::PlayerLeft, peer.player));
     HostedRoom& hosted = *std::exchange(peer.room, nullptr);
     hosted.members.erase(peer.player);
+    hosted.numbers.GiveBack(peer.player, round_);
     if (--hosted.room.PlayersCount == 0) rooms_.erase(rooms_.find(hosted.room.Name));
 }
 
@@ -179,15 +199,15 @@ void Relay::Forward(const Peer& sender, Message& frame) {
 }
 
 void Relay::SendRoomList(const Peer& peer) {
-    std::vector<const Room*> rooms;
-    for (const auto& [name, hosted] : rooms_) rooms.push_back(&hosted.room);
+    std::vector<Room> rooms;
+    for (const auto& [name, hosted] : rooms_) rooms.push_back(hosted.Listing());
     // Should not all fit, those that a player can choose come first.
-    std::stable_partition(rooms.begin(), rooms.end(), [](const Room* room) { return room->IsVisible && room->IsOpen; });
+    std::stable_partition(rooms.begin(), rooms.end(), [](const Room& room) { return room.IsVisible && room.IsOpen; });
     rooms.resize(CountThatFits(rooms));
 
     Message list(FrameTag::RoomList);
     list.Write(static_cast<std::int32_t>(rooms.size()));
-    for (const Room* room : rooms) room->WriteListing(list);
+    for (const Room& room : rooms) room.WriteListing(list);
     links_.Send(peer.id, list.EndWriting());
 }
 

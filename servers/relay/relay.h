@@ -8,6 +8,7 @@
 #include "engine/device/settings.h"
 #include "game/net/message.h"
 #include "game/net/room.h"
+#include "servers/relay/player_numbers.h"
 
 namespace holdout {
 
@@ -42,9 +43,11 @@ private:
     struct HostedRoom {
         Room room;
         std::map<int, PeerId> members;
-        int next_player = 1;
+        PlayerNumbers numbers;
 
         bool Admits(const std::string& version) const;
+        /// As the room list shows it: closed while it has no number to give.
+        Room Listing() const;
     };
 
     struct Peer {
@@ -73,6 +76,8 @@ private:
     std::map<std::string, HostedRoom> rooms_;
     /// A peer is in one room at most, so a slot only has to tell that room from the one it left before.
     std::uint16_t next_slot_ = 0;
+    /// How many times `Ping` has been called.
+    int round_ = 0;
 };
 
 }  // namespace holdout

@@ -31,14 +31,17 @@ std::string NewAccountId() {
     return id;
 }
 
-std::string HashOf(const std::string& password) {
-    std::array<char, crypto_pwhash_STRBYTES> hash{};
-    if (crypto_pwhash_str(hash.data(), password.data(), password.size(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
-                          crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0) {
-        throw std::runtime_error("out of memory while hashing a password");
-    }
-    return hash.data();
-}
+/// Holds one of a counted few places while it lives.
+class Place {
+public:
+    explicit Place(std::counting_semaphore<>& places) : places_(places) { places_.acquire(); }
+    Place(const Place&) = delete;
+    Place& operator=(const Place&) = delete;
+    ~Place() { places_.release(); }
+
+private:
+    std::counting_semaphore<>& places_;
+};
 
 }  // namespace
 
@@ -51,6 +54,7 @@ Accounts::Accounts(const std::string& path) : database_(nullptr, sqlite3_close) 
     CheckedSqlite(result);
     sqlite3_busy_timeout(opened, kPatienceMilliseconds);
     CheckedSqlite(sqlite3_exec(opened, kSchema, nullptr, nullptr, nullptr));
+    stand_in_hash_ = HashOf(NewAccountId());
 }
 
 bool Accounts::Register(const std::string& username, const std::string& email, const std::string& password) {
@@ -64,17 +68,18 @@ bool Accounts::Register(const std::string& username, const std::string& email, c
 }
 
 std::optional<Accounts::Login> Accounts::LogIn(const std::string& username, const std::string& password) {
-    Login login;
-    std::string hash;
+    std::optional<Login> login;
+    std::string hash = stand_in_hash_;
     {
         const std::scoped_lock lock(mutex_);
         SqliteStatement row(database_.get(), "SELECT id, username, password_hash FROM accounts WHERE username = ?");
-        if (!row.With(username).Step()) return std::nullopt;
-        login = {row.Text(0), row.Text(1)};
-        hash = row.Text(2);
+        if (row.With(username).Step()) {
+            login = {row.Text(0), row.Text(1)};
+            hash = row.Text(2);
+        }
     }
     // Slow by design, so the others do not wait for it.
-    if (crypto_pwhash_str_verify(hash.c_str(), password.data(), password.size()) != 0) return std::nullopt;
+    if (!Matches(hash, password)) return std::nullopt;
     return login;
 }
 
@@ -118,6 +123,21 @@ std::optional<int> Accounts::CountRecruits(const std::string& id) {
     SqliteStatement count(database_.get(), "SELECT count(*) FROM accounts WHERE referrer = ?");
     count.With(id).Step();
     return count.Int(0);
+}
+
+std::string Accounts::HashOf(const std::string& password) {
+    const Place place(hashing_);
+    std::array<char, crypto_pwhash_STRBYTES> hash{};
+    if (crypto_pwhash_str(hash.data(), password.data(), password.size(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
+                          crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0) {
+        throw std::runtime_error("out of memory while hashing a password");
+    }
+    return hash.data();
+}
+
+bool Accounts::Matches(const std::string& hash, const std::string& password) {
+    const Place place(hashing_);
+    return crypto_pwhash_str_verify(hash.c_str(), password.data(), password.size()) == 0;
 }
 
 bool Accounts::Exists(const std::string& id) {

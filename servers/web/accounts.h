@@ -3,6 +3,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <semaphore>
 #include <string>
 
 struct sqlite3;
@@ -35,8 +36,16 @@ public:
     std::optional<int> CountRecruits(const std::string& id);
 
 private:
-    bool Exists(const std::string& id);
+    /// A password hash takes tens of megabytes, so only a few are worked out at once.
+    static constexpr std::ptrdiff_t kHashesAtOnce = 4;
 
+    bool Exists(const std::string& id);
+    std::string HashOf(const std::string& password);
+    bool Matches(const std::string& hash, const std::string& password);
+
+    std::counting_semaphore<> hashing_{kHashesAtOnce};
+    /// Checked against for a name that nobody has, so that such a login takes as long as any other.
+    std::string stand_in_hash_;
     std::mutex mutex_;
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> database_;
 };

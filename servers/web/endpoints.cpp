@@ -8,7 +8,6 @@ namespace holdout {
 namespace {
 
 constexpr std::size_t kLongestField = 254;
-constexpr std::size_t kLargestProgress = 2'621'440;
 constexpr int kRecruitsForTheWitch = 10;
 constexpr auto kUnknownAccount = "There is no such account.";
 

@@ -9,6 +9,11 @@ namespace holdout {
 
 class Accounts;
 
+/// The most fields that one endpoint takes: those of a new account.
+inline constexpr std::size_t kMostFields = 3;
+/// The longest progress that can be saved, as JSON.
+inline constexpr std::size_t kLargestProgress = 2'621'440;
+
 /// The fields of a request. One that is absent reads as empty.
 struct WebForm {
     std::multimap<std::string, std::string> fields;

@@ -1,3 +1,4 @@
+#include <malloc.h>
 #include <sys/stat.h>
 
 #include <CLI/CLI.hpp>
@@ -21,7 +22,17 @@ std::string UsualDataDir() {
     return std::string(home != nullptr ? home : ".") + "/.local/share/holdout/web";
 }
 
+/// The workers' heaps would otherwise be many, and each keep the room of the largest body that it read.
+void GiveBackLargeBlocks() {
+    constexpr int kHeaps = 4;
+    constexpr int kLarge = 128 << 10;
+    mallopt(M_ARENA_MAX, kHeaps);
+    mallopt(M_MMAP_THRESHOLD, kLarge);
+    mallopt(M_TRIM_THRESHOLD, kLarge);
+}
+
 void Serve(const Options& options) {
+    GiveBackLargeBlocks();
     // Blocked before the server's threads begin, so that only this one hears them.
     sigset_t stop_signals;
     sigemptyset(&stop_signals);

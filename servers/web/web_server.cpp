@@ -1,8 +1,8 @@
 #include "servers/web/web_server.h"
 
 #include <fmt/core.h>
-#include <httplib.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <thread>
@@ -10,14 +10,21 @@
 #include "engine/device/percent_coding.h"
 #include "game/foundation/string_tools.h"
 #include "servers/web/accounts.h"
+#include "servers/web/deadline_server.h"
 #include "servers/web/endpoints.h"
 
 namespace holdout {
 namespace {
 
 constexpr auto kJson = "application/json";
-/// Room for the largest progress with every byte of it escaped.
-constexpr std::size_t kLargestRequest = std::size_t{8} << 20U;
+/// Room for the largest progress with every byte of it escaped, and for the other fields beside it.
+constexpr std::size_t kEscapedSize = 3;
+constexpr std::size_t kRoomBeside = 4096;
+constexpr std::size_t kLargestRequest = kEscapedSize * kLargestProgress + kRoomBeside;
+/// A request's head, its body and the answer each get this long, however slowly they come.
+constexpr std::chrono::seconds kAllowance{5};
+/// Threads mostly wait on a slow network, so there are many: a crowd of slow clients leaves some free.
+constexpr std::size_t kWorkers = 256;
 constexpr int kTooLarge = 413;
 constexpr int kServerFailure = 500;
 
@@ -30,6 +37,10 @@ constexpr std::pair<std::string_view, std::string_view> kDocuments[] = {
 std::string RouteOf(std::string_view file) {
     const std::size_t dot = file.find('.');
     return fmt::format(R"(/{}\{})", file.substr(0, dot), file.substr(dot));
+}
+
+bool HasTooManyFields(std::string_view body) {
+    return static_cast<std::size_t>(std::ranges::count(body, '&')) >= kMostFields;
 }
 
 WebForm ParseForm(std::string body) {
@@ -68,9 +79,7 @@ public:
 private:
     void Configure() {
         server_.set_payload_max_length(kLargestRequest);
-        // An idle connection would hold a thread, and the server's end with it.
-        server_.set_keep_alive_max_count(1);
-        server_.set_keep_alive_timeout(1);
+        server_.new_task_queue = [] { return new httplib::ThreadPool(kWorkers); };
         // The library's own options would let a second server share the port unnoticed.
         server_.set_socket_options([](socket_t socket) {
             const int on = 1;
@@ -85,21 +94,29 @@ private:
             port_ = port;
         }
         if (port_ <= 0) throw std::runtime_error(fmt::format("cannot listen on {}:{}", address, port));
+        server_.WidenBacklog();
     }
 
     /// Reads the form itself, because the library refuses one above 8 KB.
     void Serve(const WebEndpoint& endpoint) {
-        server_.Post(RouteOf(endpoint.file),
-                     [this, endpoint](const httplib::Request& request, httplib::Response& response,
-                                      const httplib::ContentReader& read) {
-                         std::string body;
-                         const auto append = [&body](const char* bytes, std::size_t count) {
-                             return body.append(bytes, count).size() <= kLargestRequest;
-                         };
-                         if (request.is_multipart_form_data() || read(append))
-                             return Answer(endpoint, std::move(body), response);
-                         response.status = kTooLarge;
-                     });
+        server_.Post(
+            RouteOf(endpoint.file),
+            [this, endpoint](const httplib::Request& request, httplib::Response& response,
+                             const httplib::ContentReader& read) { Receive(endpoint, request, response, read); });
+    }
+
+    /// Nothing that is larger, or has more fields, than some endpoint takes is parsed.
+    void Receive(const WebEndpoint& endpoint, const httplib::Request& request, httplib::Response& response,
+                 const httplib::ContentReader& read) {
+        std::string body;
+        const auto append = [&body](const char* bytes, std::size_t count) {
+            return body.append(bytes, count).size() <= kLargestRequest;
+        };
+        if (!request.is_multipart_form_data() && (!read(append) || HasTooManyFields(body))) {
+            response.status = kTooLarge;
+            return;
+        }
+        Answer(endpoint, std::move(body), response);
     }
 
     void Answer(const WebEndpoint& endpoint, std::string body, httplib::Response& response) {
@@ -121,7 +138,7 @@ private:
     }
 
     Accounts accounts_;
-    httplib::Server server_;
+    DeadlineServer server_{kAllowance};
     int port_ = 0;
     std::jthread thread_;
 };

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "engine/core/random.h"
+#include "servers/relay/player_numbers.h"
 
 namespace holdout {
 namespace {
@@ -68,13 +69,46 @@ TEST_F(RelayRules, RefusesWhatCannotBeGranted) {
     Create("full", 1);
     Create("open", 4);
     relay_.OnDisconnected(Create("abandoned", 4));
-    for (PeerId peer : {Join("closed"), Join("full"), Join("unknown"), Join("abandoned"), Join("open", "1.1"),
-                        Create("open", 4), Create("nobody", 0)}) {
+    for (PeerId peer :
+         {Join("closed"), Join("full"), Join("unknown"), Join("abandoned"), Join("open", "1.1"), Create("open", 4),
+          Create("nobody", 0), Create(std::string("nul\0", 4), 4), Create("\x1b[2Jescape", 4)}) {
         EXPECT_THAT(Take(peer), ElementsAre(Message::Of(FrameTag::Refused))) << peer;
     }
     const PeerId stranger = Arrive("AnotherGame1");
     Say(stranger, FrameTag::JoinRoom, "open", "1.0");
     EXPECT_THAT(Take(stranger), IsEmpty());
+}
+
+TEST_F(RelayRules, ClosesARoomThatHasNoNumberToGiveUntilALeaversNumberHasRested) {
+    const PeerId host = Create("room", 4);
+    const PeerId flooder = Arrive();
+    for (int visit = 0; visit < PlayerNumbers::kLimit; ++visit) {
+        Say(flooder, FrameTag::JoinRoom, "room", "1.0");
+        Say(flooder, FrameTag::LeaveRoom, kFirstSlot);
+    }
+    const PeerId browser = Arrive();
+    const auto listed = [&] {
+        Say(browser, FrameTag::RoomList);
+        const Bytes bytes = Take(browser).back();
+        Message list{ByteView(bytes)};
+        EXPECT_EQ(list.ReadCount(), 1);
+        return Room::ReadListing(list);
+    };
+    EXPECT_FALSE(listed().IsOpen);
+    EXPECT_EQ(listed().PlayersCount, 1);
+
+    // The first leaver left in this minute, so its number is given after the seventh ping.
+    for (int round = 1; round <= 7; ++round) {
+        EXPECT_THAT(Take(Join("room")), ElementsAre(Message::Of(FrameTag::Refused))) << round;
+        relay_.Ping();
+        for (PeerId peer : {host, flooder, browser}) Say(peer, FrameTag::Ping);
+    }
+    EXPECT_TRUE(listed().IsOpen);
+    const Bytes reply = Take(Join("room")).at(0);
+    Message entered{ByteView(reply)};
+    Room::ReadCharter(entered);
+    entered.ReadUshort();
+    EXPECT_EQ(entered.ReadInt(), 2);
 }
 
 TEST_F(RelayRules, RelaysOnlyWithinTheSendersOwnRoom) {

@@ -1,7 +1,6 @@
 #include <csignal>
+#include <filesystem>
 
-#include "desktop/http/curl_http.h"
-#include "desktop/http/sdl_picture_decoder.h"
 #include "desktop/render/png.h"
 #include "engine/ui/image.h"
 #include "game/net/marvesk_network.h"
@@ -9,41 +8,14 @@
 #include "game/state/json_fields.h"
 #include "game/state/progress.h"
 #include "tests/services/await.h"
+#include "tests/services/real_web.h"
 #include "tests/services/scripted_web.h"
 #include "tests/support/memory_relay.h"
-#include "tests/support/process.h"
 
 namespace holdout {
 namespace {
 
 using testing::HasSubstr;
-
-/// The real web server, reached through the real client.
-class RealWeb : public testing::Test {
-protected:
-    std::vector<std::string> Command(const std::string& on_port) const {
-        return {BuiltProgram("holdout-web"), "--port", on_port, "--data-dir", folder.Path()};
-    }
-    TestSetup Installation(uint64_t seed) {
-        return {.seed = seed, .settings = {.web_url = url, .credential_key = "key"}, .equip = [this](Device& device) {
-                    device.http = &http;
-                    device.pictures = &pictures;
-                }};
-    }
-    Json Post(const std::string& file, const FormFields& fields) {
-        return ParseJson(Await(http, http.Post(url + file, fields)).body);
-    }
-    std::string NewAccount(const std::string& player) {
-        return Post("auth_google.php", {{"google_id", player}})["game_id"];
-    }
-
-    TemporaryFolder folder;
-    Process server{Command("0")};
-    std::string port = server.ReadLine().substr(std::string_view("listening on 127.0.0.1:").size());
-    std::string url = "http://127.0.0.1:" + port + "/";
-    CurlHttp http;
-    SdlPictureDecoder pictures;
-};
 
 TEST_F(RealWeb, APurchaseReachesASecondInstallation) {
     constexpr auto kPassword = "p&ss=w+rd %41";
@@ -130,6 +102,39 @@ TEST_F(RealWeb, RefusesWhatItShouldAndKeepsWhatItHas) {
     Process again(Command(port));
     again.ReadLine();
     EXPECT_TRUE(DumpJson(Post("get_data.php", {{"game_id", id}})) == large);
+}
+
+TEST_F(RealWeb, AProfileThatStartsAfreshOnADamagedStoreTakesItsProgressBackAndOverwritesNone) {
+    constexpr float kPlayed = 100;
+    constexpr auto kPlatformCopy = "saved_games/player.game_save_data";
+    TemporaryFolder installation;
+    const auto play = [&](const std::string& web_url) {
+        return std::make_unique<Process>(
+            std::vector<std::string>{BuiltProgram("holdout-playtest"), "--data-dir", installation.Path(), "--set",
+                                     "web_url=" + web_url, "--set", "platform_player_id=player"},
+            std::vector<std::string>{"DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR", "SDL_VIDEODRIVER", "LC_ALL=C"});
+    };
+    const auto played = [](const Json& progress) { return progress.value("timePlayedInSeconds", 0.0F); };
+    auto first = play(url);
+    first->Ask("wait 2\nstep 7300\nwait 2");
+    ASSERT_EQ(first->Finish(), 0) << first->Errors();
+    const std::string account = NewAccount("player");
+    ASSERT_GT(played(Post("get_data.php", {{"game_id", account}})), kPlayed);
+
+    // Without the web server the platform's copy is all there is; without that copy, the account's progress.
+    for (const bool is_web_reachable : {false, true}) {
+        installation.Write("preferences.db", std::string(4096, '?'));
+        if (is_web_reachable) std::filesystem::remove(installation.PathOf(kPlatformCopy));
+        auto fresh = play(is_web_reachable ? url : "http://127.0.0.1:1/");
+        EXPECT_TRUE(Eventually([&] {
+            fresh->Ask("wait 0.1");
+            const Json stored = ParseJson(fresh->Ask("pref TimePlayedInSeconds"))["value"];
+            return stored.is_number() && stored.get<float>() > kPlayed;
+        })) << is_web_reachable;
+        EXPECT_EQ(fresh->Finish(), 0) << fresh->Errors();
+        EXPECT_GT(played(ParseJson(installation.Read(kPlatformCopy))), kPlayed) << is_web_reachable;
+        EXPECT_GT(played(Post("get_data.php", {{"game_id", account}})), kPlayed) << is_web_reachable;
+    }
 }
 
 TEST_F(RealWeb, AServerThatNeverAnswersKeepsNobodyFromPlaying) {

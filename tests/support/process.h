@@ -39,6 +39,7 @@ public:
     /// One command of holdout-playtest, and its answer.
     std::string Ask(const std::string& line);
 
+    pid_t Id() const { return id_; }
     void Signal(int signal) const;
     /// Ends its input and waits for it to end: its exit code, or 128 and the signal that ended it.
     int Finish();

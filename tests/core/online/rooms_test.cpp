@@ -3,6 +3,8 @@
 #include "game/core/online/join_handshake.h"
 #include "game/core/online/room_messages.h"
 #include "game/net/game_data.h"
+#include "game/net/network_core.h"
+#include "game/net/room_settings_forms.h"
 #include "game/state/controller.h"
 #include "game/state/progress.h"
 #include "game/ui/lobby/connect_list_bt_scr.h"
@@ -85,6 +87,21 @@ TEST(RoomList, PutsTheFullestRoomFirstAndSurvivesOneThatIsGone) {
     room.Await([&] { return browser.Scene() == SceneName::kLobby; });
     room.Run(0.2F);
     EXPECT_TRUE(room[0].Sees(": P4"));
+}
+
+TEST(RoomList, ShowsTheNameThatARoomWasGivenAsPlainText) {
+    TestRoom room;
+    TestGame& host = room.LogIn(1);
+    Room named;
+    named.Name = "<color=red>Trap</color>";
+    named.AppVersion = host.First<NetworkCore>().AppVersion;
+    named.GameMode = JsonHelper::Serialize(host.Get<GameData>().GameRoomSettings);
+    named.MaxPlayers = 4;
+    host.First<NetworkCore>().CreateRoom(named);
+    TestGame& browser = room.LogIn(2);
+    browser.Tap("RoomListBt");
+    room.Run(0.5F);
+    EXPECT_TRUE(browser.Sees("color=red>Trap"));
 }
 
 TEST(Joining, ASurvivalRoomStaysSurvivalAndMakesNobodyAZombie) {

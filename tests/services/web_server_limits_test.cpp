@@ -1,0 +1,130 @@
+#include <httplib.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <future>
+#include <thread>
+
+#include "tests/services/real_web.h"
+
+namespace holdout {
+namespace {
+
+constexpr std::size_t kMegabyte = std::size_t{1} << 20U;
+#ifdef __SANITIZE_ADDRESS__
+/// The sanitizer holds freed memory back for a while, to catch whatever still uses it.
+constexpr bool kFreedMemoryIsKept = true;
+#else
+constexpr bool kFreedMemoryIsKept = false;
+#endif
+
+/// One of the memory figures of a process, such as "VmRSS", in bytes.
+std::size_t MemoryOf(pid_t process, std::string_view figure) {
+    constexpr std::size_t kKilobyte = 1024;
+    std::ifstream status(fmt::format("/proc/{}/status", process));
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with(fmt::format("{}:", figure))) return std::stoul(line.substr(figure.size() + 1)) * kKilobyte;
+    }
+    ADD_FAILURE() << "no " << figure;
+    return 0;
+}
+
+/// Lets the peak of the process's memory start again from what it holds now.
+void ForgetPeak(pid_t process) { std::ofstream(fmt::format("/proc/{}/clear_refs", process)) << "5"; }
+
+/// A client that sends a request a line at a time, and never finishes it.
+class Trickle {
+public:
+    explicit Trickle(int port) : socket_(::socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in server{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        EXPECT_EQ(connect(socket_, reinterpret_cast<const sockaddr*>(&server), sizeof server), 0);
+        Send("POST /login.php HTTP/1.1\r\n");
+    }
+    Trickle(const Trickle&) = delete;
+    Trickle& operator=(const Trickle&) = delete;
+    ~Trickle() { close(socket_); }
+
+    void Send(std::string_view bytes) const { send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
+
+    /// True once the server has closed the connection.
+    bool IsCut() const {
+        std::array<char, 512> answer{};
+        for (;;) {
+            const ssize_t received = recv(socket_, answer.data(), answer.size(), MSG_DONTWAIT);
+            if (received > 0) continue;
+            return received == 0 || errno != EAGAIN;
+        }
+    }
+
+private:
+    int socket_;
+};
+
+TEST_F(RealWeb, ClientsThatSendTheirRequestsSlowlyKeepNobodyWaitingAndAreCutOff) {
+    constexpr int kSlowClients = 100;
+    constexpr auto kPause = std::chrono::milliseconds(200);
+    // Far longer than the server lets a request take.
+    constexpr int kMostPauses = 100;
+    std::vector<std::unique_ptr<Trickle>> slow;
+    for (int client = 0; client < kSlowClients; ++client) slow.push_back(std::make_unique<Trickle>(std::stoi(port)));
+    const auto drip = [&] {
+        for (const auto& client : slow) client->Send("X-Slow: 1\r\n");
+        std::this_thread::sleep_for(kPause);
+    };
+    const HttpRequest request = http.Post(url + "get_referral_status.php", {{"game_id", "unknown"}});
+    for (int pause = 0; pause < kMostPauses && (http.Poll(), !request->done); ++pause) drip();
+    EXPECT_TRUE(request->done && request->status == 200) << request->error;
+
+    const auto all_cut = [&] { return std::ranges::all_of(slow, [](const auto& client) { return client->IsCut(); }); };
+    for (int pause = 0; pause < kMostPauses && !all_cut(); ++pause) drip();
+    EXPECT_TRUE(all_cut());
+}
+
+TEST_F(RealWeb, RefusesMoreFieldsOrBytesThanAnyRequestNeedsAndKeepsNoMemoryForThem) {
+    constexpr int kFloods = 16;
+    const std::string flood(7'000'000, '&');
+    const auto post = [this](const std::string& body) {
+        httplib::Client client("127.0.0.1", std::stoi(port));
+        const httplib::Result answer = client.Post("/save_data.php", body, "application/x-www-form-urlencoded");
+        return answer ? answer->status : 0;
+    };
+    const std::pair<std::string, int> cases[] = {
+        {"game_id=a&json_data=%7B%7D&more=1&more=2", 413},
+        {"game_id=a&json_data=" + std::string(8'000'000, 'a'), 413},
+        {"username=ann&email=a%40b&password=p", 200},
+    };
+    for (const auto& [body, status] : cases) EXPECT_EQ(post(body), status) << body.substr(0, 40);
+
+    const auto all_at_once = [&](const std::string& body) {
+        std::vector<std::future<int>> answers;
+        for (int attacker = 0; attacker < kFloods; ++attacker)
+            answers.push_back(std::async(std::launch::async, post, body));
+        for (auto& answer : answers) EXPECT_EQ(answer.get(), 413);
+    };
+    // The workers' first requests give each of them a heap, which they keep.
+    all_at_once(cases[0].first);
+    const std::size_t before = MemoryOf(server.Id(), "VmRSS");
+    all_at_once(flood);
+    if (!kFreedMemoryIsKept) {
+        EXPECT_LT(MemoryOf(server.Id(), "VmRSS"), before + 8 * kMegabyte);
+    }
+}
+
+TEST_F(RealWeb, ALoginWithAnUnknownNameCostsAsMuchAsAWrongPassword) {
+    // A password's hash takes 64 MB while it is worked out.
+    constexpr std::size_t kHashMemory = 32 * kMegabyte;
+    Post("register.php", {{"username", "ann"}, {"email", "a@b"}, {"password", "p"}});
+    std::vector<Json> replies;
+    for (const char* name : {"ann", "nobody"}) {
+        ForgetPeak(server.Id());
+        const std::size_t held = MemoryOf(server.Id(), "VmRSS");
+        replies.push_back(Post("login.php", {{"username", name}, {"password", "wrong"}}));
+        EXPECT_GT(MemoryOf(server.Id(), "VmHWM"), held + kHashMemory) << name;
+    }
+    EXPECT_EQ(replies[0], replies[1]);
+}
+
+}  // namespace
+}  // namespace holdout

@@ -1,0 +1,76 @@
+#include "tools/siege/connection.h"
+
+#include <fmt/core.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <fstream>
+#include <stdexcept>
+#include <utility>
+
+namespace holdout {
+
+Connection::Connection(int port) : socket_(socket(AF_INET, SOCK_STREAM, 0)) {
+    sockaddr_in server{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    if (socket_ < 0 || connect(socket_, reinterpret_cast<const sockaddr*>(&server), sizeof server) != 0)
+        throw std::runtime_error(fmt::format("cannot connect to port {}", port));
+}
+
+Connection::Connection(Connection&& other) noexcept : socket_(std::exchange(other.socket_, -1)) {}
+
+Connection::~Connection() {
+    if (socket_ >= 0) close(socket_);
+}
+
+bool Connection::Send(std::string_view bytes) const {
+    while (!bytes.empty()) {
+        const ssize_t sent = send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+        if (sent <= 0) return false;
+        bytes.remove_prefix(static_cast<std::size_t>(sent));
+    }
+    return true;
+}
+
+std::optional<std::string> Connection::Receive(std::chrono::milliseconds patience) const {
+    pollfd waiting{.fd = socket_, .events = POLLIN, .revents = 0};
+    if (poll(&waiting, 1, static_cast<int>(patience.count())) <= 0) return std::nullopt;
+    std::array<char, 1 << 16> bytes{};
+    const ssize_t received = recv(socket_, bytes.data(), bytes.size(), 0);
+    return received > 0 ? std::string(bytes.data(), static_cast<std::size_t>(received)) : std::string();
+}
+
+bool Connection::IsClosed() const {
+    std::array<char, 512> bytes{};
+    for (;;) {
+        const ssize_t received = recv(socket_, bytes.data(), bytes.size(), MSG_DONTWAIT);
+        if (received > 0) continue;
+        return received == 0 || errno != EAGAIN;
+    }
+}
+
+ProcessMemory MemoryOf(int process) {
+    constexpr double kKilobytesInMegabyte = 1024;
+    ProcessMemory memory;
+    std::ifstream status(fmt::format("/proc/{}/status", process));
+    for (std::string line; std::getline(status, line);) {
+        const auto figure = [&] { return std::stod(line.substr(line.find(':') + 1)) / kKilobytesInMegabyte; };
+        if (line.starts_with("VmRSS:")) memory.resident_mb = figure();
+        if (line.starts_with("VmHWM:")) memory.peak_mb = figure();
+    }
+    return memory;
+}
+
+void ForgetPeak(int process) { std::ofstream(fmt::format("/proc/{}/clear_refs", process)) << "5"; }
+
+Spread SpreadOf(std::vector<double> milliseconds) {
+    if (milliseconds.empty()) return {};
+    std::ranges::sort(milliseconds);
+    return {milliseconds[milliseconds.size() / 2], milliseconds.back()};
+}
+
+}  // namespace holdout
