@@ -18,6 +18,9 @@ using Clock = std::chrono::steady_clock;
 /// The blank line that ends a request's head.
 constexpr std::string_view kEndOfHead = "\r\n\r\n";
 constexpr std::size_t kReadAhead = 4096;
+/// Far more than the game's requests hold. Each short line of a head costs the server many times its size, so a
+/// head without end would take its memory within the deadline.
+constexpr std::size_t kLongestHead = std::size_t{16} << 10U;
 
 /// True once the socket is ready for one of the events, false when the deadline passes first.
 bool AwaitReady(socket_t socket, short events, Clock::time_point deadline) {
@@ -53,6 +56,7 @@ public:
     bool is_writable() const override { return AwaitReady(socket_, POLLOUT, AnswerDeadline()); }
 
     ssize_t read(char* bytes, size_t size) override {
+        if (head_size_ > kLongestHead) return -1;
         if (begin_ == end_) {
             if (!AwaitReady(socket_, POLLIN, deadline_)) return -1;
             const ssize_t received = recv(socket_, buffer_.data(), buffer_.size(), 0);
@@ -76,9 +80,10 @@ public:
     socket_t socket() const override { return socket_; }
 
 private:
-    /// Gives the body a deadline of its own once the head has ended.
+    /// Measures the head, and gives the body a deadline of its own once the head has ended.
     void Watch(char byte) {
         if (matched_ == kEndOfHead.size()) return;
+        ++head_size_;
         matched_ = byte == kEndOfHead[matched_] ? matched_ + 1 : static_cast<std::size_t>(byte == kEndOfHead[0]);
         if (matched_ == kEndOfHead.size()) deadline_ = Clock::now() + allowance_;
     }
@@ -102,6 +107,7 @@ private:
     std::size_t begin_ = 0;
     std::size_t end_ = 0;
     std::size_t matched_ = 0;
+    std::size_t head_size_ = 0;
 };
 
 }  // namespace

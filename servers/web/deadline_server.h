@@ -7,7 +7,8 @@
 namespace holdout {
 
 /// An HTTP server that takes one request on each connection, and gives the request's head, its body and the
-/// answer each a deadline of their own. A client that sends a byte now and then cannot hold a worker longer.
+/// answer each a deadline of their own. A client that sends a byte now and then cannot hold a worker longer, and
+/// a head longer than any request needs is refused.
 class DeadlineServer : public httplib::Server {
 public:
     explicit DeadlineServer(std::chrono::milliseconds allowance) : allowance_(allowance) {}

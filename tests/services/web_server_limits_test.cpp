@@ -3,6 +3,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <fstream>
 #include <future>
 #include <thread>
@@ -107,6 +108,35 @@ TEST_F(RealWeb, RefusesMoreFieldsOrBytesThanAnyRequestNeedsAndKeepsNoMemoryForTh
     all_at_once(cases[0].first);
     const std::size_t before = MemoryOf(server.Id(), "VmRSS");
     all_at_once(flood);
+    if (!kFreedMemoryIsKept) {
+        EXPECT_LT(MemoryOf(server.Id(), "VmRSS"), before + 8 * kMegabyte);
+    }
+}
+
+TEST_F(RealWeb, RefusesAHeadLongerThanAnyRequestNeedsAndKeepsNoMemoryForIt) {
+    constexpr int kFloods = 16;
+    constexpr int kShortLines = 200'000;
+    const auto answered = [this](const httplib::Headers& head) {
+        std::vector<std::future<int>> statuses;
+        for (int attacker = 0; attacker < kFloods; ++attacker) {
+            statuses.push_back(std::async(std::launch::async, [this, &head] {
+                httplib::Client client("127.0.0.1", std::stoi(port));
+                const httplib::Result answer =
+                    client.Post("/get_referral_status.php", head, "game_id=a", "application/x-www-form-urlencoded");
+                return answer ? answer->status : 0;
+            }));
+        }
+        return std::ranges::count_if(statuses, [](std::future<int>& status) { return status.get() == 200; });
+    };
+    httplib::Headers long_head;
+    for (int line = 0; line < kShortLines; ++line) long_head.emplace("X-Line", "1");
+    // The server cuts a head off while the client is still sending it.
+    const auto usual_on_broken_pipe = std::signal(SIGPIPE, SIG_IGN);
+
+    EXPECT_EQ(answered({{"X-Line", "1"}}), kFloods);
+    const std::size_t before = MemoryOf(server.Id(), "VmRSS");
+    EXPECT_EQ(answered(long_head), 0);
+    std::signal(SIGPIPE, usual_on_broken_pipe);
     if (!kFreedMemoryIsKept) {
         EXPECT_LT(MemoryOf(server.Id(), "VmRSS"), before + 8 * kMegabyte);
     }
