@@ -29,9 +29,13 @@ Main1Menu:
       Canvas:
       Image: {Sprite: {fill: 336699}}
       children:
-        - {name: Switch, base: TextButton, with: {value: Name, click: Toggle Name}, Rect: {Right: 40, Bottom: 40, Size: [200, 80]}}
-        - {name: Name, base: Field, active: false, with: {size: 60}, Rect: {Left: 40, Top: 40, Size: [700, 120]}}
-        - {name: Mail, base: Field, with: {size: 60}, Rect: {Left: 40, Top: 200, Size: [700, 120]}}
+        - {name: Switch, base: TextButton, with: {value: Form, click: Toggle Form}, Rect: {Right: 40, Bottom: 40, Size: [200, 80]}}
+        - name: Form
+          active: false
+          Rect: {Left: 0, Right: 0, Top: 0, Bottom: 0}
+          children:
+            - {name: Name, base: Field, with: {size: 60}, InputField: {FocusWhenShown: true}, Rect: {Left: 40, Top: 40, Size: [700, 120]}}
+            - {name: Mail, base: Field, with: {size: 60}, Rect: {Left: 40, Top: 200, Size: [700, 120]}}
 )";
 
 /// Copies of the programs, which find the data beside them: the shipped data with another first scene.
@@ -152,7 +156,7 @@ TEST_F(WindowTest, ClicksAndTypingWorkAtAnySizeAndTheWindowShowsWhatAShotDraws) 
     ASSERT_TRUE(ShowsTheSame());
     Click("Canvas/Switch");
     ASSERT_TRUE(ShowsTheSame());
-    Click("Canvas/Name");
+    Click("Canvas/Form/Name");
     ASSERT_TRUE(ShowsTheSame());
     Xdotool({"type", "Hold 0ut!!"});
     Xdotool({"key", "BackSpace", "Return"});
@@ -167,12 +171,15 @@ TEST_F(WindowTest, KeysTypedAtOnceAfterTheTapThatFocusesAFieldAreAllKept) {
     Process game({folder.PathOf("holdout"), "--data-dir", folder.PathOf("saves")},
                  {display, "WAYLAND_DISPLAY", "SDL_VIDEODRIVER", "SDL_AUDIODRIVER=none", kIgnoreLeaks});
     Resize(1000, 750);
-    Click("Canvas/Switch");
-    Click("Canvas/Name");
     ASSERT_TRUE(ShowsTheSame()) << game.Errors();
-    // A quick click, and a press held as long as a finger holds it, each taking the keyboard from the other field.
-    TapAndType("Canvas/Mail", {"click", "1"}, "Quickfingers");
-    TapAndType("Canvas/Name", {"mousedown", "1", "sleep", "0.08", "mouseup", "1"}, "Quickfingers");
+    // A press held as long as a finger holds it, on a button that brings up a field.
+    const std::vector<std::string> finger = {"mousedown", "1", "sleep", "0.08", "mouseup", "1"};
+    TapAndType("Canvas/Switch", finger, "Quickfingers");
+    Xdotool({"key", "Return", "mousemove", "0", "0"});
+    ASSERT_TRUE(ShowsTheSame());
+    // A quick click and a finger's press on fields, each taking the keyboard from the other.
+    TapAndType("Canvas/Form/Mail", {"click", "1"}, "Quickfingers");
+    TapAndType("Canvas/Form/Name", finger, "Quickfingers");
     Xdotool({"key", "Return", "mousemove", "0", "0"});
     EXPECT_TRUE(ShowsTheSame());
 

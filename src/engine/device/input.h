@@ -57,11 +57,14 @@ public:
     std::span<const Keystroke> Typed() const { return keystrokes_; }
     void SetTextFocus(bool focused);
     bool HasTextFocus() const { return text_focus_; }
-    /// Whether a field is on show that a tap could give the keyboard.
-    void SetFieldShown(bool shown) { field_shown_ = shown; }
-    /// Whether the device should turn keys into text. Keys typed at once after a tap on a field come before the
-    /// frame that gives it the keyboard, and they are the field's too.
-    bool WantsText() const { return text_focus_ || field_shown_; }
+    /// Whether typing may come before the next frame: a field is on show that a tap could give the keyboard, or a
+    /// button is held whose click may bring one up.
+    void ExpectTyping(bool expected) { typing_expected_ = expected; }
+    /// Whether the device should turn keys into text. Keys typed at once after the tap that gives a field the
+    /// keyboard come before the frame in which it has it, and they are the field's too.
+    bool WantsText() const { return text_focus_ || typing_expected_; }
+    /// Whether any key is down, whatever has the focus.
+    bool IsAnyKeyDown() const { return held_.any(); }
 
     /// A stick's axis, from -1 to 1; 0 when no stick feeds it.
     float Axis(std::string_view name) const;
@@ -99,7 +102,7 @@ private:
     Keys pressed_;
     std::vector<Keystroke> keystrokes_;
     bool text_focus_ = false;
-    bool field_shown_ = false;
+    bool typing_expected_ = false;
 
     Axes stick_axes_;
     Axes held_axes_;

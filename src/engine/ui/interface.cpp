@@ -67,7 +67,7 @@ Object* ControlAround(Object* object) {
 
 Interface::Interface(App& app) : app_(app) {
     app.During(Phase::Interface, [this] { TakeInput(); });
-    app.During(Phase::Presentation, [this] { app_.Get<Input>().SetFieldShown(IsFieldShown()); });
+    app.During(Phase::Presentation, [this] { app_.Get<Input>().ExpectTyping(IsTypingExpected()); });
 }
 
 DrawList Interface::NewDrawList() const { return {app_.Get<Font>(), app_.GetContent().Table<Theme>()}; }
@@ -106,9 +106,17 @@ InputField* Interface::FocusedField() const {
     return nullptr;
 }
 
-bool Interface::IsFieldShown() const {
-    return std::ranges::any_of(app_.GetWorld().All<InputField>(),
-                               [](const InputField& field) { return field.IsEnabled() && field.Interactable; });
+/// A held button may bring up a field when it is let go, and a player types at once after such a tap too. Only
+/// while no key is down, which may be steering the hero: an input method would swallow the keys.
+bool Interface::IsTypingExpected() const {
+    const bool is_field_shown = std::ranges::any_of(app_.GetWorld().All<InputField>(), [](const InputField& field) {
+        return field.IsEnabled() && field.Interactable;
+    });
+    const bool is_button_held = std::ranges::any_of(presses_, [](const auto& held) {
+        const Handle<Object>& owner = held.second.owner;
+        return owner && owner->IsActive() && !Enabled<Button>(*owner).empty();
+    });
+    return is_field_shown || (is_button_held && !app_.Get<Input>().IsAnyKeyDown());
 }
 
 void Interface::TakeInput() {

@@ -45,7 +45,7 @@ private:
     };
     using Notice = void (Control::*)(const Touch&);
 
-    bool IsFieldShown() const;
+    bool IsTypingExpected() const;
     void TakeInput();
     void TakePointer(const PointerEvent& event);
     Press BeginPress(Vec2 pixel);
