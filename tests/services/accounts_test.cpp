@@ -98,6 +98,19 @@ TEST(LoginWindow, GoesBackToLogInAfterANewAccountUnlessThePlayerHasChosenAFormSi
     }
 }
 
+TEST(LoginWindow, ATapAsItGoesBackToLogInByItselfIsNotTakenByTheFormThatComes) {
+    ScriptedWeb web;
+    TestGame game(web.Serving());
+    SignUp(game, web);
+    ASSERT_TRUE(game.StepUntil([&] { return game.CanTap("SwitchToRegisterButton"); }));
+    // Meant for Back, it lands on the login form's New account, which has come to its place.
+    game.Tap("SwitchToRegisterButton");
+    EXPECT_FALSE(game.CanTap("BackToLoginButton"));
+    game.StepSeconds(0.25F);
+    game.Tap("SwitchToRegisterButton");
+    EXPECT_TRUE(game.CanTap("BackToLoginButton"));
+}
+
 TEST(LoginWindow, ExplainsANewAccountInTheInfoColourAfterASuccessOrAnError) {
     constexpr Color kInfo{0.8F, 0.8F, 0.8F, 1};
     ScriptedWeb web;

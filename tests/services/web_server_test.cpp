@@ -27,6 +27,8 @@ TEST_F(RealWeb, APurchaseReachesASecondInstallation) {
     Fill(first, "PasswordInput", kPassword);
     ASSERT_TRUE(first.WaitUntil([&] { return first.Sees("Account created"); }));
     ASSERT_TRUE(first.StepUntil([&] { return first.Has("GuestLoginButton"); }));
+    // As a player does, who sees the login form come.
+    first.StepSeconds(0.25F);
     first.Tap("MainActionButton");
     ASSERT_TRUE(first.WaitUntil([&] { return first.Count<AuthPanel>() == 0; }));
     first.Load("Main2Menu");

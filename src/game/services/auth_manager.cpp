@@ -271,7 +271,7 @@ Routine AuthManager::ReturnToLoginAfter(float seconds) {
     const Handle<AuthPanel> panel = panel_;
     const int form = panel ? panel->FormsShown() : 0;
     co_await Seconds(seconds);
-    if (panel && panel->FormsShown() == form) panel->OnBackToLogin();
+    if (panel && panel->FormsShown() == form) panel->ReturnToLogin();
 }
 
 std::optional<AuthResponse> AuthManager::ResponseTo(const HttpReply& reply) {

@@ -1,5 +1,6 @@
 #include "game/services/auth_panel.h"
 
+#include "engine/core/clock.h"
 #include "engine/ui/button.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
@@ -41,18 +42,30 @@ void AuthPanel::ShowInfoMessage(std::string message, InfoTone tone) {
     infoText->Color = kColors[static_cast<int>(tone)];
 }
 
+void AuthPanel::ReturnToLogin() {
+    // Sooner than a player can see that the form has changed and tap it.
+    constexpr float kSettleSeconds = 0.25F;
+    OnBackToLogin();
+    settled_at_ = GetApp().Frame() + FramesIn(kSettleSeconds);
+}
+
+bool AuthPanel::IsSettling() const { return GetApp().Frame() < settled_at_; }
+
 void AuthPanel::OnBackToLogin() {
+    if (IsSettling()) return;
     ShowForm(AuthPanelState::Login, TextId::LogIn, TextId::LogIn);
     infoText->Value.clear();
 }
 
 void AuthPanel::OnSwitchToRegister() {
+    if (IsSettling()) return;
     ShowForm(AuthPanelState::Register, TextId::RegisterTitle, TextId::RegisterButton);
     // It explains, so the green of a success or the red of an error before it would say the wrong thing.
     ShowInfoMessage(Get<Texts>().GetText(TextId::RegistrationHint), InfoTone::Info);
 }
 
 void AuthPanel::OnForgotPassword() {
+    if (IsSettling()) return;
     ShowForm(AuthPanelState::ForgotPassword, TextId::ResetTitle, TextId::ResetButton);
     ShowInfoMessage(Get<Texts>().GetText(TextId::ResetHint), InfoTone::Info);
 }
@@ -74,6 +87,7 @@ void AuthPanel::ShowForm(AuthPanelState state, TextId title, TextId action) {
 }
 
 void AuthPanel::OnMainAction() {
+    if (IsSettling()) return;
     const Credentials typed{usernameInput->Value, passwordInput->Value};
     switch (currentState) {
         case AuthPanelState::Login:
@@ -88,10 +102,16 @@ void AuthPanel::OnMainAction() {
     }
 }
 
-void AuthPanel::OnGuestLogin() { manager_->HandleGuestLogin(); }
+void AuthPanel::OnGuestLogin() {
+    if (!IsSettling()) manager_->HandleGuestLogin();
+}
 
-void AuthPanel::OnPlatformLogin() { manager_->Run(manager_->HandleGoogleLogin()); }
+void AuthPanel::OnPlatformLogin() {
+    if (!IsSettling()) manager_->Run(manager_->HandleGoogleLogin());
+}
 
-void AuthPanel::OnClose() { manager_->CloseAuthPanel(); }
+void AuthPanel::OnClose() {
+    if (!IsSettling()) manager_->CloseAuthPanel();
+}
 
 }  // namespace holdout

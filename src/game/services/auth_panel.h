@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/core/component.h"
@@ -40,6 +41,10 @@ public:
     int FormsShown() const { return forms_shown_; }
     void ShowInfoMessage(std::string message, InfoTone tone);
 
+    /// Back to the login form by itself, after a success. A tap meant for the form it leaves is not taken by the one
+    /// that comes in its place.
+    void ReturnToLogin();
+
     // What was typed stays when the form changes.
     void OnBackToLogin();
     void OnSwitchToRegister();
@@ -51,9 +56,11 @@ private:
     void OnPlatformLogin();
     void OnClose();
     void ShowForm(AuthPanelState state, TextId title, TextId action);
+    bool IsSettling() const;
 
     Handle<AuthManager> manager_;
     int forms_shown_ = 0;
+    int64_t settled_at_ = 0;
 };
 
 }  // namespace holdout
