@@ -106,8 +106,8 @@ InputField* Interface::FocusedField() const {
     return nullptr;
 }
 
-/// A held button may bring up a field when it is let go, and a player types at once after such a tap too. Only
-/// while no key is down, which may be steering the hero: an input method would swallow the keys.
+/// A held button may bring up a field when it is let go, and a player types at once after such a tap too. Not where
+/// a stick steers, nor while a key is down, which may be steering: an input method would swallow the keys.
 bool Interface::IsTypingExpected() const {
     const bool is_field_shown = std::ranges::any_of(app_.GetWorld().All<InputField>(), [](const InputField& field) {
         return field.IsEnabled() && field.Interactable;
@@ -116,7 +116,9 @@ bool Interface::IsTypingExpected() const {
         const Handle<Object>& owner = held.second.owner;
         return owner && owner->IsActive() && !Enabled<Button>(*owner).empty();
     });
-    return is_field_shown || (is_button_held && !app_.Get<Input>().IsAnyKeyDown());
+    const bool may_steer =
+        app_.Get<Input>().IsAnyKeyDown() || std::ranges::any_of(app_.GetWorld().All<Stick>(), &Stick::IsEnabled);
+    return is_field_shown || (is_button_held && !may_steer);
 }
 
 void Interface::TakeInput() {

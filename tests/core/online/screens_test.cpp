@@ -48,6 +48,13 @@ TEST(Chatting, OnlyAnOpenChatHasTheDeviceTurnKeysIntoLetters) {
     EXPECT_TRUE(input.WantsText());
     room[0].Type("hi");
     EXPECT_FALSE(input.WantsText());
+
+    bool wanted_while_held = false;
+    room[0].SetPilot([&] { wanted_while_held = wanted_while_held || input.WantsText(); });
+    room[0].Hold("MatchChat", 0.1F);
+    room[0].SetPilot({});
+    EXPECT_FALSE(wanted_while_held) << "a held button is no field, and the stick may be steering";
+    EXPECT_TRUE(input.WantsText());
 }
 
 std::string Repeated(std::string_view text, int times) {
