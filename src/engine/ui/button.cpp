@@ -22,6 +22,7 @@ void Button::Describe(Description<Button>& d) {
     d.Field("GreysOut", &Button::GreysOut);
     d.Field("Key", &Button::Key);
     d.Field("ShowKey", &Button::ShowKey);
+    d.Field("BringsField", &Button::BringsField);
     d.Field("OnClick", &Button::OnClick);
     d.Field("OnDown", &Button::OnDown);
     d.Field("OnUp", &Button::OnUp);

@@ -18,6 +18,8 @@ public:
     Hotkey Key;
     /// Names the key in a corner, on a device that has keys.
     bool ShowKey = false;
+    /// Its click brings up a field, so that keys become letters while it is held, even where a stick steers.
+    bool BringsField = false;
     Calls OnClick;
     Calls OnDown;
     Calls OnUp;

@@ -106,19 +106,23 @@ InputField* Interface::FocusedField() const {
     return nullptr;
 }
 
-/// A held button may bring up a field when it is let go, and a player types at once after such a tap too. Not where
-/// a stick steers, nor while a key is down, which may be steering: an input method would swallow the keys.
+/// A held button may bring up a field when it is let go, and a player types at once after such a tap too. Where a
+/// stick steers, or a key is down that may be steering, only a button that says it does: an input method would
+/// swallow the keys.
 bool Interface::IsTypingExpected() const {
     const bool is_field_shown = std::ranges::any_of(app_.GetWorld().All<InputField>(), [](const InputField& field) {
         return field.IsEnabled() && field.Interactable;
     });
-    const bool is_button_held = std::ranges::any_of(presses_, [](const auto& held) {
-        const Handle<Object>& owner = held.second.owner;
-        return owner && owner->IsActive() && !Enabled<Button>(*owner).empty();
-    });
+    const auto is_held = [this](auto&& is_meant) {
+        return std::ranges::any_of(presses_, [&](const auto& held) {
+            const Handle<Object>& owner = held.second.owner;
+            return owner && owner->IsActive() && std::ranges::any_of(Enabled<Button>(*owner), is_meant);
+        });
+    };
     const bool may_steer =
         app_.Get<Input>().IsAnyKeyDown() || std::ranges::any_of(app_.GetWorld().All<Stick>(), &Stick::IsEnabled);
-    return is_field_shown || (is_button_held && !may_steer);
+    return is_field_shown || is_held(&Button::BringsField) ||
+           (!may_steer && is_held([](const Button*) { return true; }));
 }
 
 void Interface::TakeInput() {

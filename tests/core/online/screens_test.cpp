@@ -49,11 +49,15 @@ TEST(Chatting, OnlyAnOpenChatHasTheDeviceTurnKeysIntoLetters) {
     room[0].Type("hi");
     EXPECT_FALSE(input.WantsText());
 
-    bool wanted_while_held = false;
-    room[0].SetPilot([&] { wanted_while_held = wanted_while_held || input.WantsText(); });
-    room[0].Hold("MatchChat", 0.1F);
-    room[0].SetPilot({});
-    EXPECT_FALSE(wanted_while_held) << "a held button is no field, and the stick may be steering";
+    const auto wanted_while_holding = [&](const char* button) {
+        bool wanted = false;
+        room[0].SetPilot([&] { wanted = wanted || input.WantsText(); });
+        room[0].Hold(button, 0.1F);
+        room[0].SetPilot({});
+        return wanted;
+    };
+    EXPECT_FALSE(wanted_while_holding("WeaponBt")) << "the stick may be steering";
+    EXPECT_TRUE(wanted_while_holding("MatchChat")) << "the player types at once after the tap that opens it";
     EXPECT_TRUE(input.WantsText());
 }
 
