@@ -1,14 +1,11 @@
 #include <httplib.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <csignal>
-#include <fstream>
 #include <future>
 #include <thread>
 
 #include "tests/services/real_web.h"
+#include "tests/support/connection.h"
 
 namespace holdout {
 namespace {
@@ -21,64 +18,26 @@ constexpr bool kFreedMemoryIsKept = true;
 constexpr bool kFreedMemoryIsKept = false;
 #endif
 
-/// One of the memory figures of a process, such as "VmRSS", in bytes.
-std::size_t MemoryOf(pid_t process, std::string_view figure) {
-    constexpr std::size_t kKilobyte = 1024;
-    std::ifstream status(fmt::format("/proc/{}/status", process));
-    for (std::string line; std::getline(status, line);) {
-        if (line.starts_with(fmt::format("{}:", figure))) return std::stoul(line.substr(figure.size() + 1)) * kKilobyte;
-    }
-    ADD_FAILURE() << "no " << figure;
-    return 0;
-}
-
-/// Lets the peak of the process's memory start again from what it holds now.
-void ForgetPeak(pid_t process) { std::ofstream(fmt::format("/proc/{}/clear_refs", process)) << "5"; }
-
-/// A client that sends a request a line at a time, and never finishes it.
-class Trickle {
-public:
-    explicit Trickle(int port) : socket_(::socket(AF_INET, SOCK_STREAM, 0)) {
-        sockaddr_in server{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
-        EXPECT_EQ(connect(socket_, reinterpret_cast<const sockaddr*>(&server), sizeof server), 0);
-        Send("POST /login.php HTTP/1.1\r\n");
-    }
-    Trickle(const Trickle&) = delete;
-    Trickle& operator=(const Trickle&) = delete;
-    ~Trickle() { close(socket_); }
-
-    void Send(std::string_view bytes) const { send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
-
-    /// True once the server has closed the connection.
-    bool IsCut() const {
-        std::array<char, 512> answer{};
-        for (;;) {
-            const ssize_t received = recv(socket_, answer.data(), answer.size(), MSG_DONTWAIT);
-            if (received > 0) continue;
-            return received == 0 || errno != EAGAIN;
-        }
-    }
-
-private:
-    int socket_;
-};
-
 TEST_F(RealWeb, ClientsThatSendTheirRequestsSlowlyKeepNobodyWaitingAndAreCutOff) {
     constexpr int kSlowClients = 100;
     constexpr auto kPause = std::chrono::milliseconds(200);
     // Far longer than the server lets a request take.
     constexpr int kMostPauses = 100;
-    std::vector<std::unique_ptr<Trickle>> slow;
-    for (int client = 0; client < kSlowClients; ++client) slow.push_back(std::make_unique<Trickle>(std::stoi(port)));
+    // Each sends a request a line at a time, and never finishes it.
+    std::vector<Connection> slow;
+    for (int client = 0; client < kSlowClients; ++client) {
+        slow.emplace_back(std::stoi(port));
+        slow.back().Send("POST /login.php HTTP/1.1\r\n");
+    }
     const auto drip = [&] {
-        for (const auto& client : slow) client->Send("X-Slow: 1\r\n");
+        for (const Connection& client : slow) client.Send("X-Slow: 1\r\n");
         std::this_thread::sleep_for(kPause);
     };
     const HttpRequest request = http.Post(url + "get_referral_status.php", {{"game_id", "unknown"}});
     for (int pause = 0; pause < kMostPauses && (http.Poll(), !request->done); ++pause) drip();
     EXPECT_TRUE(request->done && request->status == 200) << request->error;
 
-    const auto all_cut = [&] { return std::ranges::all_of(slow, [](const auto& client) { return client->IsCut(); }); };
+    const auto all_cut = [&] { return std::ranges::all_of(slow, &Connection::IsClosed); };
     for (int pause = 0; pause < kMostPauses && !all_cut(); ++pause) drip();
     EXPECT_TRUE(all_cut());
 }
@@ -106,10 +65,10 @@ TEST_F(RealWeb, RefusesMoreFieldsOrBytesThanAnyRequestNeedsAndKeepsNoMemoryForTh
     };
     // The workers' first requests give each of them a heap, which they keep.
     all_at_once(cases[0].first);
-    const std::size_t before = MemoryOf(server.Id(), "VmRSS");
+    const std::size_t before = MemoryFigure(server.Id(), "VmRSS");
     all_at_once(flood);
     if (!kFreedMemoryIsKept) {
-        EXPECT_LT(MemoryOf(server.Id(), "VmRSS"), before + 8 * kMegabyte);
+        EXPECT_LT(MemoryFigure(server.Id(), "VmRSS"), before + 8 * kMegabyte);
     }
 }
 
@@ -134,11 +93,11 @@ TEST_F(RealWeb, RefusesAHeadLongerThanAnyRequestNeedsAndKeepsNoMemoryForIt) {
     const auto usual_on_broken_pipe = std::signal(SIGPIPE, SIG_IGN);
 
     EXPECT_EQ(answered({{"X-Line", "1"}}), kFloods);
-    const std::size_t before = MemoryOf(server.Id(), "VmRSS");
+    const std::size_t before = MemoryFigure(server.Id(), "VmRSS");
     EXPECT_EQ(answered(long_head), 0);
     std::signal(SIGPIPE, usual_on_broken_pipe);
     if (!kFreedMemoryIsKept) {
-        EXPECT_LT(MemoryOf(server.Id(), "VmRSS"), before + 8 * kMegabyte);
+        EXPECT_LT(MemoryFigure(server.Id(), "VmRSS"), before + 8 * kMegabyte);
     }
 }
 
@@ -149,9 +108,9 @@ TEST_F(RealWeb, ALoginWithAnUnknownNameCostsAsMuchAsAWrongPassword) {
     std::vector<Json> replies;
     for (const char* name : {"ann", "nobody"}) {
         ForgetPeak(server.Id());
-        const std::size_t held = MemoryOf(server.Id(), "VmRSS");
+        const std::size_t held = MemoryFigure(server.Id(), "VmRSS");
         replies.push_back(Post("login.php", {{"username", name}, {"password", "wrong"}}));
-        EXPECT_GT(MemoryOf(server.Id(), "VmHWM"), held + kHashMemory) << name;
+        EXPECT_GT(MemoryFigure(server.Id(), "VmHWM"), held + kHashMemory) << name;
     }
     EXPECT_EQ(replies[0], replies[1]);
 }

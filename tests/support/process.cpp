@@ -1,6 +1,7 @@
 #include "tests/support/process.h"
 
 #include <fcntl.h>
+#include <fmt/core.h>
 #include <linux/capability.h>
 #include <poll.h>
 #include <sys/prctl.h>
@@ -14,6 +15,7 @@
 #include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <thread>
 
 #include "engine/core/failure.h"
@@ -63,6 +65,18 @@ std::vector<std::string> EnvironmentWith(const std::vector<std::string>& changes
 std::string BuiltProgram(const std::string& name) {
     return std::filesystem::read_symlink("/proc/self/exe").parent_path() / name;
 }
+
+std::size_t MemoryFigure(pid_t process, std::string_view figure) {
+    constexpr std::size_t kKilobyte = 1024;
+    std::ifstream status(fmt::format("/proc/{}/status", process));
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with(figure) && line.substr(figure.size()).starts_with(':'))
+            return std::stoul(line.substr(figure.size() + 1)) * kKilobyte;
+    }
+    return 0;
+}
+
+void ForgetPeak(pid_t process) { std::ofstream(fmt::format("/proc/{}/clear_refs", process)) << "5"; }
 
 bool Eventually(const std::function<bool()>& condition) {
     const auto deadline = std::chrono::steady_clock::now() + kDeadline;

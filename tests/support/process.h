@@ -2,8 +2,10 @@
 
 #include <sys/types.h>
 
+#include <cstddef>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "tests/support/temporary_folder.h"
@@ -20,6 +22,12 @@ std::string BuiltProgram(const std::string& name);
 /// starts: the permissions of files then hold for it as for a player. False when it cannot. Meant for a child
 /// process, since there is no way back.
 bool DropPrivileges();
+
+/// One of the figures that the system keeps of a process's memory, in bytes: "VmRSS" for what it holds, "VmHWM" for
+/// the most that it has held. 0 when there is no such figure.
+std::size_t MemoryFigure(pid_t process, std::string_view figure);
+/// The most that the process has held starts again from what it holds now.
+void ForgetPeak(pid_t process);
 
 /// A real program, with its standard streams in the test's hands. It is killed with this object, or with
 /// the test. Whatever waits for it throws a `Failure` after a generous deadline instead of hanging.

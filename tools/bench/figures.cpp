@@ -2,28 +2,16 @@
 
 #include <malloc.h>
 #include <time.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <numeric>
-#include <string>
+#include <string_view>
+
+#include "tests/support/process.h"
 
 namespace holdout {
-namespace {
-
-constexpr double kKilobytesPerMegabyte = 1024;
-
-/// A line such as "VmRSS:     1234 kB" of /proc/self/status.
-double StatusLine(const std::string& key) {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.starts_with(key + ":")) return std::stod(line.substr(key.size() + 1)) / kKilobytesPerMegabyte;
-    }
-    return 0;
-}
-
-}  // namespace
 
 double ThreadStopwatch::Now() {
     constexpr double kMillisecondsPerSecond = 1e3;
@@ -50,7 +38,10 @@ double Durations::Share(double share) const {
 Memory Memory::Now() {
     constexpr double kBytesPerMegabyte = 1024.0 * 1024.0;
     const struct mallinfo2 heap = mallinfo2();
-    return {StatusLine("VmRSS"), StatusLine("VmHWM"), static_cast<double>(heap.uordblks) / kBytesPerMegabyte};
+    const auto figure = [](std::string_view name) {
+        return static_cast<double>(MemoryFigure(getpid(), name)) / kBytesPerMegabyte;
+    };
+    return {figure("VmRSS"), figure("VmHWM"), static_cast<double>(heap.uordblks) / kBytesPerMegabyte};
 }
 
 }  // namespace holdout

@@ -8,6 +8,7 @@
 #include <map>
 
 #include "desktop/storage/sqlite_storage.h"
+#include "desktop/tcp/framed_socket.h"
 #include "game/net/message.h"
 #include "game/services/progress_payload.h"
 #include "game/state/progress.h"
@@ -93,10 +94,7 @@ void WriteFrames(const fs::path& root, const std::vector<std::unique_ptr<Recordi
         Bytes input;
         for (const auto& [sender, frame] : sent) {
             if (sender != player) continue;
-            Bytes framed;
-            for (int shift : {24, 16, 8, 0}) framed.push_back(static_cast<std::uint8_t>(frame.size() >> shift));
-            framed.insert(framed.end(), frame.begin(), frame.end());
-            AppendRecord(input, 0, framed);
+            AppendRecord(input, 0, Framed(frame));
         }
         stream.Add(input);
     }

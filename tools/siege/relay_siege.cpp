@@ -5,11 +5,12 @@
 #include <algorithm>
 #include <thread>
 
+#include "desktop/tcp/framed_socket.h"
 #include "engine/device/settings.h"
 #include "game/net/message.h"
 #include "game/net/room.h"
+#include "tests/support/connection.h"
 #include "tests/support/process.h"
-#include "tools/siege/connection.h"
 
 namespace holdout {
 namespace {
@@ -31,10 +32,8 @@ public:
     }
 
     void Say(const Bytes& frame) const {
-        std::string bytes;
-        for (int shift : {24, 16, 8, 0}) bytes += static_cast<char>(frame.size() >> shift);
-        bytes.append(frame.begin(), frame.end());
-        connection_.Send(bytes);
+        const Bytes framed = Framed(frame);
+        connection_.Send({reinterpret_cast<const char*>(framed.data()), framed.size()});
     }
 
     /// The next frame that is not a ping, if one comes in time.

@@ -2,12 +2,13 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <atomic>
 #include <future>
 #include <thread>
 
+#include "tests/support/connection.h"
 #include "tests/support/process.h"
-#include "tools/siege/connection.h"
 
 namespace holdout {
 namespace {
@@ -16,6 +17,23 @@ using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
 
 constexpr auto kPatience = 10s;
+
+/// The middle and the largest of some durations, in milliseconds.
+struct Spread {
+    double median = 0;
+    double worst = 0;
+};
+
+Spread SpreadOf(std::vector<double> milliseconds) {
+    if (milliseconds.empty()) return {};
+    std::ranges::sort(milliseconds);
+    return {milliseconds[milliseconds.size() / 2], milliseconds.back()};
+}
+
+double Megabytes(std::size_t bytes) {
+    constexpr double kBytesInMegabyte = 1 << 20;
+    return static_cast<double>(bytes) / kBytesInMegabyte;
+}
 
 double MillisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
@@ -122,7 +140,7 @@ void BesiegeWithFields() {
     constexpr std::string_view kEmptyField = "abc=&";
     const Web web;
     web.Ask("get_referral_status.php", "game_id=nobody");
-    const ProcessMemory before = MemoryOf(web.Id());
+    const std::size_t before = MemoryFigure(web.Id(), "VmRSS");
     ForgetPeak(web.Id());
     std::string flood;
     for (int field = 0; field < kFields; ++field) flood += kEmptyField;
@@ -132,11 +150,11 @@ void BesiegeWithFields() {
     int refused = 0;
     for (auto& status : statuses) refused += status.get() == 413 ? 1 : 0;
     std::this_thread::sleep_for(1s);
-    const ProcessMemory after = MemoryOf(web.Id());
+
     fmt::print("field flood: {} bodies of {:.1f} MB at once, each of {} empty fields; {} refused\n", kAttackers,
                static_cast<double>(flood.size()) / 1e6, kFields, refused);
-    fmt::print("  memory: {:.1f} MB before, {:.1f} MB at the peak, {:.1f} MB after\n", before.resident_mb,
-               after.peak_mb, after.resident_mb);
+    fmt::print("  memory: {:.1f} MB before, {:.1f} MB at the peak, {:.1f} MB after\n", Megabytes(before),
+               Megabytes(MemoryFigure(web.Id(), "VmHWM")), Megabytes(MemoryFigure(web.Id(), "VmRSS")));
 }
 
 void TimeLogins() {

@@ -11,15 +11,15 @@ namespace {
 
 constexpr std::chrono::seconds kSendTimeout{5};
 
-std::vector<std::uint8_t> WithLength(std::span<const std::uint8_t> message) {
+}  // namespace
+
+std::vector<std::uint8_t> Framed(std::span<const std::uint8_t> message) {
     std::vector<std::uint8_t> bytes;
     bytes.reserve(sizeof(std::uint32_t) + message.size());
     for (int shift : {24, 16, 8, 0}) bytes.push_back(static_cast<std::uint8_t>(message.size() >> shift));
     bytes.insert(bytes.end(), message.begin(), message.end());
     return bytes;
 }
-
-}  // namespace
 
 FramedSocket::FramedSocket(asio::ip::tcp::socket socket, OnMessage on_message, OnEnded on_ended)
     : socket_(std::move(socket)),
@@ -39,7 +39,7 @@ std::shared_ptr<FramedSocket> FramedSocket::Start(asio::ip::tcp::socket socket, 
 void FramedSocket::Send(std::span<const std::uint8_t> message) {
     if (is_closing_ || !socket_.is_open()) return;
     if (outgoing_.size() >= Transport::kMaxQueuedMessages) return Abort();
-    outgoing_.push_back(WithLength(message));
+    outgoing_.push_back(Framed(message));
     if (outgoing_.size() == 1) WriteNext();
 }
 

@@ -12,6 +12,9 @@
 
 namespace holdout {
 
+/// A message as it goes over the wire: behind its length, as four big-endian bytes.
+std::vector<std::uint8_t> Framed(std::span<const std::uint8_t> message);
+
 /// A TCP connection that carries whole messages, each behind its length as four big-endian bytes.
 ///
 /// It ends by itself when the other side closes, announces an impossible length or stops reading.

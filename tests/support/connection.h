@@ -4,7 +4,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace holdout {
 
@@ -28,23 +27,5 @@ public:
 private:
     int socket_ = -1;
 };
-
-/// Memory figures of a process, from what the system says of it.
-struct ProcessMemory {
-    double resident_mb = 0;
-    double peak_mb = 0;
-};
-
-ProcessMemory MemoryOf(int process);
-/// The peak of the process's memory starts again from what it holds now.
-void ForgetPeak(int process);
-
-/// The middle and the largest of some durations, in milliseconds.
-struct Spread {
-    double median = 0;
-    double worst = 0;
-};
-
-Spread SpreadOf(std::vector<double> milliseconds);
 
 }  // namespace holdout

@@ -1,4 +1,4 @@
-#include "tools/siege/connection.h"
+#include "tests/support/connection.h"
 
 #include <fmt/core.h>
 #include <netinet/in.h>
@@ -6,10 +6,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <array>
 #include <cerrno>
-#include <fstream>
 #include <stdexcept>
 #include <utility>
 
@@ -51,26 +49,6 @@ bool Connection::IsClosed() const {
         if (received > 0) continue;
         return received == 0 || errno != EAGAIN;
     }
-}
-
-ProcessMemory MemoryOf(int process) {
-    constexpr double kKilobytesInMegabyte = 1024;
-    ProcessMemory memory;
-    std::ifstream status(fmt::format("/proc/{}/status", process));
-    for (std::string line; std::getline(status, line);) {
-        const auto figure = [&] { return std::stod(line.substr(line.find(':') + 1)) / kKilobytesInMegabyte; };
-        if (line.starts_with("VmRSS:")) memory.resident_mb = figure();
-        if (line.starts_with("VmHWM:")) memory.peak_mb = figure();
-    }
-    return memory;
-}
-
-void ForgetPeak(int process) { std::ofstream(fmt::format("/proc/{}/clear_refs", process)) << "5"; }
-
-Spread SpreadOf(std::vector<double> milliseconds) {
-    if (milliseconds.empty()) return {};
-    std::ranges::sort(milliseconds);
-    return {milliseconds[milliseconds.size() / 2], milliseconds.back()};
 }
 
 }  // namespace holdout
