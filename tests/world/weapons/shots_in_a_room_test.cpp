@@ -41,6 +41,8 @@ protected:
 
     float Damage() { return Shooter().CurrentWeapon()->Dmg; }
 
+    static void Equip(TestGame& game, Pet pet) { game.Get<Progress>().PetIndex = OwnHero(game).PetIndex = pet; }
+
     TestRoom room_;
 };
 
@@ -61,6 +63,24 @@ TEST_F(GuestsShot, PushesWithTheBullsHeadAndFreezesAndBlastsWithTheSpells) {
     EXPECT_GT(walker.Require<Rigidbody>().Velocity().z, 1);
     EXPECT_GT(walker.TimeFreeze, 0);
     EXPECT_GT(beside.MaxHp - beside.Hp, 0);
+}
+
+TEST_F(GuestsShot, DoublesItsDamageByTheShootersGorillaAlone) {
+    const struct {
+        Pet guests, hosts;
+        float factor;
+    } cases[] = {{Pet::Gorilla, Pet::None, 2}, {Pet::None, Pet::Gorilla, 1}, {Pet::Gorilla, Pet::Gorilla, 2}};
+    for (const auto& [guests, hosts, factor] : cases) {
+        SCOPED_TRACE(testing::Message() << "guest " << static_cast<int>(guests) << ", host "
+                                        << static_cast<int>(hosts));
+        Equip(guest(), guests);
+        Equip(host(), hosts);
+        ZombiesScr& walker = Target("ZombieWalker", {0, 0, 30});
+        FireAt(walker);
+        EXPECT_FLOAT_EQ(walker.MaxHp - walker.Hp, Damage() * factor);
+        host().GetWorld().Destroy(walker.Self());
+        room_.Run(1);
+    }
 }
 
 }  // namespace

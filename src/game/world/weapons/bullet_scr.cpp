@@ -66,7 +66,15 @@ void BulletScr::Start() {
     Require<Rigidbody>().SetVelocity(MoveDir * Speed * kUnitsPerSpeed);
     ShowSprites(false);
     if (!IsFire) After(kUnseenSeconds, [this] { ShowSprites(true); });
-    if (Get<Progress>().PetIndex == Pet::Gorilla) Dmg *= kGorillaDamage;
+    if (IsShotWithGorilla()) Dmg *= kGorillaDamage;
+}
+
+// A hero's shot counts the shooter's pet, from the local hero or from the replica's snapshots, so the copy that
+// keeps a zombie's health doubles the shots of whoever carries the gorilla. A turret's or an arrow's goes by the
+// local player's pet.
+bool BulletScr::IsShotWithGorilla() const {
+    if (const HeroScr* shooter = ownerHS.Get()) return shooter->Has(Pet::Gorilla);
+    return Get<Progress>().PetIndex == Pet::Gorilla;
 }
 
 void BulletScr::Update() {

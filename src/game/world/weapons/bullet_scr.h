@@ -40,6 +40,7 @@ private:
     void Start() override;
     void Update() override;
 
+    bool IsShotWithGorilla() const;
     void ShowSprites(bool shown);
     void Hit(ZombiesScr& zombie);
     /// What the local hero gains from a hit of its own.
