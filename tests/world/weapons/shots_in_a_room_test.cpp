@@ -1,4 +1,5 @@
 #include "engine/physics/rigidbody.h"
+#include "game/abilities/spells/spell_casts.h"
 #include "game/state/progress.h"
 #include "game/world/heroes/hero_scr.h"
 #include "game/world/weapons/weapon_scr.h"
@@ -81,6 +82,18 @@ TEST_F(GuestsShot, DoublesItsDamageByTheShootersGorillaAlone) {
         host().GetWorld().Destroy(walker.Self());
         room_.Run(1);
     }
+}
+
+TEST_F(GuestsShot, CountsTheKeenSightOfTheLevelCastAndTheIceCubesDeepFrost) {
+    guest().Get<SpellCasts>().Cast(Shooter(), Spell::KeenSight, 4);
+    ZombiesScr& walker = Target("ZombieWalker", {0, 0, 30});
+    FireAt(walker);
+    EXPECT_FLOAT_EQ(walker.MaxHp - walker.Hp, Damage() * 2);
+
+    Shooter().HeadIndex = Head::IceCube;
+    walker.IsBig = true;
+    guest().Axis("Vertical2", 1);
+    room_.Await([&] { return walker.TimeFreeze > 0; });
 }
 
 }  // namespace

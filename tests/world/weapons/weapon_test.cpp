@@ -81,7 +81,7 @@ TEST(Weapon, TakesUpgradesSavedAmmunitionAndTheTwoMasks) {
     EXPECT_EQ(tables.WeaponsSimpleDps[index], tables.WeaponsDps[index]);
 }
 
-TEST(Weapon, BuffsShapeOwnBulletsMoreThanReplayedOnes) {
+TEST(Weapon, BuffsShapeReplayedBulletsAsTheyShapeOwnOnes) {
     TrainingGround game({.head = Head::Cowboy});
     HeroScr& hero = game.Hero();
     hero.TimeOchki = hero.TimeExplodeBuls = hero.TimeIceShoot = 600;
@@ -95,6 +95,7 @@ TEST(Weapon, BuffsShapeOwnBulletsMoreThanReplayedOnes) {
     HeroScr& replica = game.Replica(7, {20, 0, 0});
     replica.StatusByte = hero.StatusByte;
     replica.HeadIndex = Head::Cowboy;
+    replica.OchkiUpgrade = replica.IceUpgrade = 4;
     game.Step();
     const Vec3 muzzle{20, 5, 5};
     ReplayShot(replica, {0, {{muzzle, kForward, 10}, {muzzle, kForward, 1001}, {muzzle, kForward, -1}}});
@@ -105,8 +106,9 @@ TEST(Weapon, BuffsShapeOwnBulletsMoreThanReplayedOnes) {
         EXPECT_FALSE(bullet.IsOwn);
         EXPECT_TRUE(bullet.IsBoom && bullet.NotShake);
         EXPECT_EQ(bullet.BoomDistance, 300);
+        EXPECT_EQ(bullet.IceLevel, 4);
     }
-    EXPECT_EQ(damages, (std::vector<float>{10 * 1.3F * 1.3F, 0, 0}));
+    EXPECT_EQ(damages, (std::vector<float>{10 * 1.3F * 2, 0, 0}));
     EXPECT_TRUE(game.Logged("Cheater - 7"));
 }
 

@@ -14,17 +14,11 @@ constexpr Color kHeavyTint{1, 0, 0, 1};
 
 constexpr float kHeadEffectChance = 0.1F;
 constexpr float kCowboyDamage = 1.3F;
+constexpr int kIceCubeLevel = 5;
+constexpr float kKeenSight = 1.5F;
+constexpr float kKeenerSight = 2;
 constexpr int kKeenerSightLevel = 4;
 constexpr float kMostDamage = 1000;
-
-/// The buffs that are worth less on the other devices' copies of a bullet than on the shooter's own.
-struct Strength {
-    int ice_cube_level;
-    float keen_sight;
-    float keener_sight;
-};
-constexpr Strength kOwnStrength{5, 1.5F, 2};
-constexpr Strength kReplayedStrength{3, 1.3F, 1.5F};
 
 BulletScr& CreateBullet(HeroScr& hero, const WeaponScr& weapon, const ShotMessage::Bullet& shot) {
     auto& bullet = hero.Instantiate(weapon.Bullet, shot.origin, kNoRotation).Require<BulletScr>();
@@ -48,21 +42,21 @@ bool IsLucky(const HeroScr& hero, Head head) {
     return hero.Wears(head) && hero.Get<Random>().Value() < kHeadEffectChance;
 }
 
-void AddBuffs(BulletScr& bullet, const HeroScr& hero, const Strength& strength) {
+// A replica's spell levels come with the casts that this device has seen. One that joined while a spell ran knows
+// only that it runs, from the status word, so at least at its first level.
+void AddBuffs(BulletScr& bullet, const HeroScr& hero) {
     if (hero.Wears(Head::Cowboy)) bullet.Dmg *= kCowboyDamage;
     if (hero.TimeIceShoot > 0) {
-        // A replica's spell levels do not travel: only that the spell runs, so at least at its first level.
         bullet.IceLevel = std::max(hero.IceUpgrade, 1);
         bullet.Tint(kFrostTint);
     }
-    if (IsLucky(hero, Head::IceCube)) bullet.IceLevel = strength.ice_cube_level;
+    if (IsLucky(hero, Head::IceCube)) bullet.IceLevel = kIceCubeLevel;
     if (IsLucky(hero, Head::Snake)) bullet.IsPoison = true;
     if (hero.TimeHeavyShoot > 0) {
         bullet.IsOglush = true;
         bullet.Tint(kHeavyTint);
     }
-    if (hero.TimeOchki > 0)
-        bullet.Dmg *= hero.OchkiUpgrade >= kKeenerSightLevel ? strength.keener_sight : strength.keen_sight;
+    if (hero.TimeOchki > 0) bullet.Dmg *= hero.OchkiUpgrade >= kKeenerSightLevel ? kKeenerSight : kKeenSight;
     if (hero.TimeExplodeBuls > 0) MakeExplosive(bullet, hero.ExplodeBulsUpgrade);
 }
 
@@ -76,18 +70,18 @@ float CheckedDamage(const HeroScr& sender, float damage) {
 BulletScr& FireOwnBullet(HeroScr& hero, const WeaponScr& weapon, Vec3 origin, Vec3 direction) {
     BulletScr& bullet = CreateBullet(hero, weapon, {origin, direction, weapon.Dmg});
     bullet.IsOwn = true;
-    AddBuffs(bullet, hero, kOwnStrength);
+    AddBuffs(bullet, hero);
     return bullet;
 }
 
 // The shot carries only the weapon's damage. The replica's snapshots bring the shooter's head, pet and status word,
-// so the device that keeps a zombie's health adds what they give.
+// and its casts the spells' levels, so the device that keeps a zombie's health adds what the shooter's own copy does.
 void ReplayShot(HeroScr& replica, const ShotMessage& shot) {
     WeaponScr* weapon = replica.WeaponAt(shot.weapon);
     if (weapon == nullptr) return;
     for (ShotMessage::Bullet reported : shot.bullets) {
         reported.damage = CheckedDamage(replica, reported.damage);
-        if (weapon->Bullet != nullptr) AddBuffs(CreateBullet(replica, *weapon, reported), replica, kReplayedStrength);
+        if (weapon->Bullet != nullptr) AddBuffs(CreateBullet(replica, *weapon, reported), replica);
     }
     weapon->Shoot(true);
 }
