@@ -23,22 +23,26 @@ TestSetup InvitedBy(ScriptedWeb& web, std::string referrer) {
         {.preferences = {{"CustomAuthGameID", "ME"}}, .settings = {.install_referrer = std::move(referrer)}});
 }
 
-TEST(Referral, IsReportedUntilItIsAcceptedAndNeverAgain) {
+TEST(Referral, IsReportedUntilTheServerAnswersWhateverItSaysAndNeverAgain) {
     ScriptedWeb web;
     HttpReply& reply = web.replies["process_referral.php"];
     const auto& reports = web.answered["process_referral.php"];
-    const HttpReply success = std::exchange(reply, ScriptedWeb::Hangs());
+    reply = ScriptedWeb::Hangs();
     TestGame game(InvitedBy(web, "rid%3DFRIEND"));
+    game.ExpectError("Ошибка при обработке реферала: it is down");
+    game.StepSeconds(61);
+    reply = ScriptedWeb::Fails(500);
     game.StepSeconds(61);
     reply = ScriptedWeb::Says(R"({"status":"error"})");
     game.StepSeconds(61);
-    EXPECT_THAT(reports, testing::ElementsAre(FormFields{{"new_user_id", "ME"}, {"referrer_id", "FRIEND"}}));
+    const FormFields report{{"new_user_id", "ME"}, {"referrer_id", "FRIEND"}};
+    EXPECT_THAT(reports, testing::ElementsAre(report, report, report));
 
-    reply = success;
+    reply = ScriptedWeb::Says(R"({"status":"success"})");
     for (int start = 0; start < 2; ++start) {
         game.Restart();
         game.Step(5);
-        EXPECT_EQ(reports.size(), 2U);
+        EXPECT_EQ(reports.size(), 3U);
     }
 }
 
@@ -79,7 +83,7 @@ TEST(Referral, ThePanelCountsSharesAndGoesWithTheWitch) {
     EXPECT_EQ(game.Get<Preferences>().GetInt("IsWitchUnlocked"), 1);
 }
 
-TEST(Referral, AnInvitationLinksToTheStoresOwnSiteUnlessToldOtherwise) {
+TEST(Referral, AnInvitationLinksToTheStoresOwnSiteWhenNoOtherIsSet) {
     ScriptedWeb web;
     TestGame game(web.Serving({.preferences = {{"CustomAuthGameID", "ME"}, {"IsWitchUnlocked", 0}}}));
     game.Step(5);

@@ -92,7 +92,7 @@ void ReferralManager::TryProcessDeferredReferral() {
         Get<Log>().Warning("[ДИАГНОСТИКА] Самореферал запрещён.");
         preferences.DeleteKey(PlayReferrer::kPendingKey);
         preferences.Save();
-    } else if (!is_refused_ && !IsPending(report_)) {
+    } else if (!IsPending(report_)) {
         report_ = Run(ProcessReferral(referrer));
     }
 }
@@ -105,10 +105,6 @@ Routine ReferralManager::ProcessReferral(std::string referrer) {
     co_await Done(request);
     if (!request->Succeeded()) co_return log.Error("Ошибка при обработке реферала: {}", request->error);
     log.Info("Ответ сервера на обработку реферала: {}", request->body);
-
-    const Json reply = ParseJson(request->body);
-    is_refused_ = reply.contains("status") && reply["status"] != "success";
-    if (is_refused_) co_return;
     auto& preferences = Get<Preferences>();
     preferences.SetInt(kProcessedKey, 1);
     preferences.DeleteKey(PlayReferrer::kPendingKey);

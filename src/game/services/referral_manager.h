@@ -36,8 +36,6 @@ private:
 
     Handle<ReferralUIHandler> view_;
     TaskId report_ = TaskId::None;
-    /// The server would not have the referral; it is offered again at the next start.
-    bool is_refused_ = false;
 };
 
 }  // namespace holdout
