@@ -38,9 +38,9 @@ void WindowLoop::Advance(int frames) {
         return std::this_thread::sleep_for(1ms);
     }
     const auto now = std::chrono::steady_clock::now();
-    if (tally_.pictures > 0) {
-        game_.GetApp().Get<PictureTimes>().SecondsBetween = std::chrono::duration<float>(now - last_picture_).count();
-    }
+    auto& times = game_.GetApp().Get<PictureTimes>();
+    if (tally_.pictures > 0) times.SecondsBetween = std::chrono::duration<float>(now - last_picture_).count();
+    ++times.Number;
     last_picture_ = now;
     for (int frame = 0; frame < frames; ++frame) step_();
     tally_.frames += frames;

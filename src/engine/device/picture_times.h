@@ -9,6 +9,8 @@ namespace holdout {
 struct PictureTimes {
     /// Real seconds between the last two pictures.
     float SecondsBetween = kFrameTime;
+    /// Counts the pictures. The frames run for one picture share its number.
+    int Number = 0;
 };
 
 }  // namespace holdout

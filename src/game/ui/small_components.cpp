@@ -32,10 +32,13 @@ void HideInAndroidScr::Start() {
     if (Get<DeviceFacts>().platform == Platform::Android) Self().SetActive(false);
 }
 
+// A slow display runs several frames for one picture; the average takes each picture once.
 void FpsCounterScr::Update() {
     constexpr float kSmoothing = 0.1F;
     constexpr float kRoundingSlack = 0.001F;  // the average never quite arrives, and 60.0001 is not 61
-    deltaTime = Lerp(deltaTime, Get<PictureTimes>().SecondsBetween, kSmoothing);
+    const auto& times = Get<PictureTimes>();
+    if (std::exchange(picture_, times.Number) == times.Number) return;
+    deltaTime = Lerp(deltaTime, times.SecondsBetween, kSmoothing);
     Require<Text>().Value = fmt::format("FPS: {}", std::ceil(1 / deltaTime - kRoundingSlack));
 }
 

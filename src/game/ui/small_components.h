@@ -52,6 +52,7 @@ class FpsCounterScr final : public Component {
     void Update() override;
 
     float deltaTime = 0;  ///< The smoothed real time between pictures.
+    int picture_ = -1;    ///< The number of the last picture taken in.
 };
 
 }  // namespace holdout

@@ -125,13 +125,22 @@ TEST(SmallComponents, EachPlatformFilterHidesOnItsOwnPlatformAlone) {
     }
 }
 
-TEST(SmallComponents, TheFrameCounterSettlesOnTheRateOfThePictures) {
+TEST(SmallComponents, TheFrameCounterSettlesOnTheRateOfThePicturesAndTakesEachOnce) {
     Bench bench("{base: Label, FpsCounterScr: }");
-    bench.StepSeconds(3);
+    auto& times = bench.Get<PictureTimes>();
+    const auto show = [&](int pictures, int frames_each) {
+        times.SecondsBetween = static_cast<float>(frames_each) / 60;
+        for (int picture = 0; picture < pictures; ++picture) {
+            ++times.Number;
+            bench.Step(frames_each);
+        }
+    };
+    show(180, 1);
     EXPECT_TRUE(bench.Sees("FPS: 60"));
-    bench.Get<PictureTimes>().SecondsBetween = 1.0F / 25;
-    bench.StepSeconds(3);
-    EXPECT_TRUE(bench.Sees("FPS: 25"));
+    show(1, 15);
+    EXPECT_TRUE(bench.Sees("FPS: 25")) << "a tenth of the way from 1/60 s to 1/4 s is 1/25 s";
+    show(100, 3);
+    EXPECT_TRUE(bench.Sees("FPS: 20"));
 }
 
 TEST(Stick, FeedsItsAxesFromAFingerOrFromKeysUntilItIsHidden) {
