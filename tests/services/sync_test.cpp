@@ -138,6 +138,13 @@ TEST_F(Sync, APayloadIsTakenFieldByFieldAndRepaired) {
                     R"("IsNewSpellSystem":false,"IsNewSpellSystemIos":false,"IsTelegaUsed":false,"IsQORUsed":true})"));
 }
 
+TEST_F(Sync, ACopyThatDoesNotParseChangesNothingAndIsToldInTheParsersWords) {
+    TestGame& fresh = StartOnPlatform(5, R"({"Almazes":9,"timePlayedInSeconds":})");
+    fresh.ExpectError("Failed to parse cloud data for comparison: [json.exception.parse_error.101] parse error at");
+    fresh.ExpectError("Error during JSON deserialization: [json.exception.parse_error.101] parse error at");
+    EXPECT_EQ(Gems(), 5);
+}
+
 TEST_F(Sync, ThePlatformsCopyRestoresADeviceThatHasPlayedLess) {
     struct Case {
         float local_seconds;

@@ -85,8 +85,8 @@ void PlatformSave::RestoreIfBetter(const std::string& copy) {
     log.Info("Processing retrieved platform cloud data...");
     if (ProgressPayload::IsBlank(copy)) return log.Info("Platform cloud is empty. Using current local data.");
     log.Info("Platform cloud data found. Comparing with local data...");
-    if (ProgressPayload::IsBrokenJson(copy))
-        log.Error("Failed to parse cloud data for comparison: not a JSON object. Using local data as fallback.");
+    if (const std::optional<std::string> fault = ProgressPayload::JsonFault(copy))
+        log.Error("Failed to parse cloud data for comparison: {}. Using local data as fallback.", *fault);
     const float local = sync_.Get<Progress>().timePlayedInSeconds;
     const std::optional<float> cloud = ProgressPayload::PlayTime(copy);
     if (cloud) log.Info("Comparison: Local timePlayed = {}s, Cloud timePlayed = {}s", local, *cloud);

@@ -56,7 +56,8 @@ bool IsJson(std::string_view text) { return Trimmed(text).starts_with('{'); }
 
 void ApplyJson(std::string_view text, Progress& progress, const Log& log) {
     const Json json = ParseJson(text);
-    if (!json.is_object()) return log.Error("Error during JSON deserialization: not an object\nJSON: {}", text);
+    if (!json.is_object())
+        return log.Error("Error during JSON deserialization: {}\nJSON: {}", JsonParseError(text), text);
     for (const Field& field : kFields) {
         if (!json.contains(field.key) || json[field.key].is_null()) continue;
         const Json& value = json[field.key];
@@ -136,7 +137,10 @@ bool IsProgress(std::string_view text) {
     return std::ranges::any_of(kFields, [&json](const Field& field) { return json.contains(field.key); });
 }
 
-bool IsBrokenJson(std::string_view text) { return IsJson(text) && !ParseJson(text).is_object(); }
+std::optional<std::string> JsonFault(std::string_view text) {
+    if (!IsJson(text) || ParseJson(text).is_object()) return std::nullopt;
+    return JsonParseError(text);
+}
 
 std::optional<float> PlayTime(std::string_view text) try {
     if (!IsJson(text)) return StrToFloat(Element(text, kPlayTimeKey).value_or(""));

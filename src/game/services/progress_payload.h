@@ -21,8 +21,8 @@ std::string Write(const Progress& progress);
 bool IsBlank(std::string_view text);
 /// A JSON object with at least one field of the progress, as opposed to an error or a web page.
 bool IsProgress(std::string_view text);
-/// Begins as JSON, but is not a JSON object.
-bool IsBrokenJson(std::string_view text);
+/// Why a text that begins as JSON is not a JSON object, in the parser's words; none for any other text.
+std::optional<std::string> JsonFault(std::string_view text);
 /// In either format; none when the text does not tell.
 std::optional<float> PlayTime(std::string_view text);
 

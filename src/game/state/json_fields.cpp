@@ -16,17 +16,26 @@ bool Holds(const Json& json) {
     return number >= std::numeric_limits<Number>::lowest() && number <= std::numeric_limits<Number>::max();
 }
 
-}  // namespace
-
-Json ParseJson(std::string_view text) {
-    // Copying and printing a value recurse, so one from outside must not be arbitrarily deep.
+// Copying and printing a value recurse, so one from outside must not be arbitrarily deep.
+Json ParseShallow(std::string_view text, bool allow_exceptions) {
     bool too_deep = false;
     const auto watch_depth = [&too_deep](int depth, Json::parse_event_t, Json&) {
         too_deep = too_deep || depth > kMaxDepth;
         return !too_deep;
     };
-    Json json = Json::parse(text, watch_depth, /*allow_exceptions=*/false);
+    Json json = Json::parse(text, watch_depth, allow_exceptions);
     return too_deep ? Json(Json::value_t::discarded) : json;
+}
+
+}  // namespace
+
+Json ParseJson(std::string_view text) { return ParseShallow(text, /*allow_exceptions=*/false); }
+
+std::string JsonParseError(std::string_view text) try {
+    const bool is_discarded = ParseShallow(text, /*allow_exceptions=*/true).is_discarded();
+    return is_discarded ? "nested more than " + std::to_string(kMaxDepth) + " deep" : "";
+} catch (const Json::exception& error) {
+    return error.what();
 }
 
 std::string DumpJson(const Json& json) { return json.dump(-1, ' ', false, Json::error_handler_t::replace); }

@@ -16,6 +16,8 @@ using Json = nlohmann::ordered_json;
 
 /// Never throws: a text that does not parse, or is nested beyond reason, gives a discarded value.
 Json ParseJson(std::string_view text);
+/// Why a text does not parse, in the parser's words; empty when it does.
+std::string JsonParseError(std::string_view text);
 /// Compact text. Bytes that are not UTF-8 are replaced rather than refused.
 std::string DumpJson(const Json& json);
 
