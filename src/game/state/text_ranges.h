@@ -14,9 +14,6 @@ namespace holdout {
 constexpr TextId NameText(Weapon weapon) { return TextId{1500} + static_cast<int>(weapon); }
 constexpr TextId WeaponSlotText(int slot) { return TextId{1550} + slot; }
 
-constexpr TextId NameText(Item item) {
-    return item == Item::NightLamp ? TextId::NightLampName : TextId{1600} + static_cast<int>(item);
-}
 constexpr TextId DescriptionText(Item item) {
     return item == Item::NightLamp ? TextId::NightLampDescription : TextId{1700} + static_cast<int>(item);
 }
