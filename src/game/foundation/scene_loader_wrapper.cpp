@@ -46,12 +46,16 @@ Routine SceneLoaderWrapper::LoadLevel(Request request) {
     }
     // Stands in for the load until the previews are gone.
     level_load_ = std::make_shared<SceneOperation>();
+    has_level_failed_ = false;
     log_.Info("{} Запрос на загрузку LEVEL: '{}'. Выгрузка существующих Sublev...", kPrefix, request.name);
     co_await UnloadPreviews();
     log_.Info("{} Загрузка LEVEL '{}' в режиме {}...", kPrefix, request.name, NameOf(request.mode));
     level_load_ = scenes_.Load(request.name, request.mode);
     Routine follow = Follow(level_load_, request, "Level сцены", "LEVEL сцена");
     co_await follow;
+    if (scenes_.IsLoaded(request.name)) co_return;
+    has_level_failed_ = true;
+    OnLevelFailed.Raise();
 }
 
 Routine SceneLoaderWrapper::UnloadPreviews() {

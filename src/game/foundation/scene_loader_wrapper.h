@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/event.h"
 #include "engine/core/scenes.h"
 
 namespace holdout {
@@ -20,6 +21,11 @@ public:
     void LoadScene(std::string_view name_or_path, LoadMode mode = LoadMode::Single);
 
     bool IsLevelLoading() const { return level_load_ != nullptr && !level_load_->done; }
+    /// The last match asked for could not be loaded.
+    bool HasLevelFailed() const { return has_level_failed_; }
+
+    /// Raised when a match that was asked for could not be loaded.
+    Event<> OnLevelFailed;
 
 private:
     using Operation = std::shared_ptr<const SceneOperation>;
@@ -43,6 +49,7 @@ private:
     /// Runs the loads on a lasting object, since they outlive the scene that asked for them.
     Handle<Component> runner_;
     Operation level_load_;
+    bool has_level_failed_ = false;
 };
 
 }  // namespace holdout

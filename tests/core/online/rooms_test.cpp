@@ -2,6 +2,7 @@
 #include "engine/ui/text.h"
 #include "game/core/online/join_handshake.h"
 #include "game/core/online/room_messages.h"
+#include "game/core/travel.h"
 #include "game/net/game_data.h"
 #include "game/net/network_core.h"
 #include "game/net/room_settings_forms.h"
@@ -126,6 +127,27 @@ TEST(Joining, AnOrderToJoinTheHordeWaitsForTheLevel) {
     room.Run(1);
     EXPECT_FALSE(guest.Get<Match>().IsIamHuman);
     EXPECT_TRUE(host.Get<Match>().IsIamHuman);
+}
+
+/// The guest has no such level, and the host goes on to one that the guest has, without an order.
+TEST(Joining, AnOrderToJoinTheHordeEndsWithALevelThatCouldNotBeLoaded) {
+    for (const bool is_order_first : {false, true}) {
+        SCOPED_TRACE(is_order_first ? "the order first" : "the level first");
+        TestRoom room;
+        TestGame& host = room.Create();
+        TestGame& guest = room.Join(2);
+        guest.ExpectError("Не удалось НАЧАТЬ загрузку Level сцены: LevelElsewhere");
+        room.Run(1);
+        if (is_order_first) host.Get<JoinHandshake>().SendChangeClass(IdOf(guest));
+        Forge(host, SceneMessage{"LevelElsewhere"});
+        room.Run(0.5F);
+        if (!is_order_first) host.Get<JoinHandshake>().SendChangeClass(IdOf(guest));
+        room.Run(1);
+        room.StartLevel();
+        room.Run(3);
+        EXPECT_TRUE(guest.Get<Match>().InLevel());
+        EXPECT_TRUE(guest.Get<Match>().IsIamHuman);
+    }
 }
 
 TEST(Joining, AQuestionThatArrivesWhileTheLevelLoadsIsAnswered) {

@@ -59,16 +59,20 @@ void JoinHandshake::SendAskRoom(int host) {
 }
 
 void JoinHandshake::Start(Component& controller) {
-    // The order is for the level that comes with it: whatever else replaces the lobby ends it.
+    // The order is for the level that comes with it: whatever else replaces the lobby ends it, and so does a
+    // failure to load that level, since the next one may come without an order.
     Get<Scenes>().OnLoaded.Subscribe(controller, [this](const std::string& scene, LoadMode mode) {
         if (mode != LoadMode::Single || !std::exchange(is_zombie_ordered_, false)) return;
         if (SceneName::IsLevel(scene)) BecomeZombieSoon();
     });
+    Get<SceneLoaderWrapper>().OnLevelFailed.Subscribe(controller, [this] { is_zombie_ordered_ = false; });
 }
 
 /// The order comes with the level's name, so it waits for that level: a zombie cannot be made in a lobby.
 void JoinHandshake::ReadBeZombie(const BeZombieMessage& /*order*/) {
-    if (Get<Match>().InLevel() && !Get<SceneLoaderWrapper>().IsLevelLoading()) return BecomeZombieSoon();
+    const auto& loader = Get<SceneLoaderWrapper>();
+    if (loader.HasLevelFailed()) return;
+    if (Get<Match>().InLevel() && !loader.IsLevelLoading()) return BecomeZombieSoon();
     is_zombie_ordered_ = true;
 }
 
