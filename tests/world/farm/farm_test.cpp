@@ -138,7 +138,8 @@ TEST(Farm, ThePiggyBankPaysAFifthOfAllHarvestsWithinItsLimits) {
     EXPECT_EQ(coins_with(Resource::Gems, 5), 50000);
 }
 
-TEST(Sheep, KeepToThePlotTheyWereSentToAndLeaveItToTheOthers) {
+/// A plot keeps its water until its harvest, so a sheep holds on to no plot that it is sent to water.
+TEST(Sheep, AreSentAgainEachSecondToTheNearestPlotThatNeedsThem) {
     Farmer game;
     game.Stock()[Resource::Water] = 5;
     const auto& far = game.Spawn("PlotWheat", {20, 0, -40}).Require<FarmScr>();
@@ -148,9 +149,8 @@ TEST(Sheep, KeepToThePlotTheyWereSentToAndLeaveItToTheOthers) {
     const auto& near = game.Spawn("PlotWheat", walker.Position() + Vec3(-4, 0, 0)).Require<FarmScr>();
     game.Spawn("Sheep", {20, 0, -36});
     game.StepSeconds(2.5F);
-    EXPECT_FALSE(near.IsHasWater) << "the walker does not turn back for a nearer plot";
-    EXPECT_FALSE(far.IsHasWater) << "nor does another sheep take its plot";
-    EXPECT_TRUE(game.StepUntil([&] { return near.IsHasWater && far.IsHasWater; }, 15));
+    EXPECT_TRUE(near.IsHasWater) << "the walker turns back for a nearer plot";
+    EXPECT_TRUE(far.IsHasWater) << "and another sheep takes the plot it left";
 }
 
 TEST(FarmSpawner, SizesItsWavesByTheFourthRootOfAWealthThatNeverWraps) {

@@ -29,7 +29,12 @@ void SheepScr::SendTo(FarmScr& plot) {
     destination_ = plot.Position();
 }
 
-const FarmScr* SheepScr::Target() const { return plot_ && plot_->NeedsSheep() ? plot_.Get() : nullptr; }
+// Only a ripe plot that is dry, while there is water. A plot keeps its water until its harvest, so a sheep mostly
+// keeps its plot only until the next check, which sends it to the nearest plot that needs a sheep then.
+const FarmScr* SheepScr::Target() const {
+    const bool is_held = plot_ && plot_->IsReady && !plot_->IsHasWater && Get<Match>().Money[Resource::Water] >= 1;
+    return is_held ? plot_.Get() : nullptr;
+}
 
 void SheepScr::Work() {
     if (!plot_ || rest_frames_ > 0 || LengthSquared(plot_->Position() - Position()) >= kWorkReachSquared) return;

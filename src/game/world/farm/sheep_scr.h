@@ -15,7 +15,7 @@ public:
     bool IsWalking = false;
 
     void SendTo(FarmScr& plot);
-    /// The plot it goes to, while that still needs it. Without one it walks on to where it was sent.
+    /// The plot it holds on to, which no other sheep is sent to. Without one it walks on to where it was sent.
     const FarmScr* Target() const;
     /// Does one job on its plot, if it stands there and has rested.
     void Work();
