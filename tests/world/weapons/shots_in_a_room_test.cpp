@@ -84,12 +84,23 @@ TEST_F(GuestsShot, DoublesItsDamageByTheShootersGorillaAlone) {
     }
 }
 
+/// The highest level reaches every player's own hero, and the host counts it for the guest's shots too.
 TEST_F(GuestsShot, CountsTheKeenSightOfTheLevelCastAndTheIceCubesDeepFrost) {
-    guest().Get<SpellCasts>().Cast(Shooter(), Spell::KeenSight, 4);
-    ZombiesScr& walker = Target("ZombieWalker", {0, 0, 30});
-    FireAt(walker);
-    EXPECT_FLOAT_EQ(walker.MaxHp - walker.Hp, Damage() * 2);
+    const struct {
+        int level;
+        float factor;
+    } cases[] = {{5, 2}, {3, 1.5F}, {4, 2}};
+    for (const auto& [level, factor] : cases) {
+        SCOPED_TRACE(testing::Message() << "level " << level);
+        guest().Get<SpellCasts>().Cast(Shooter(), Spell::KeenSight, level);
+        ZombiesScr& walker = Target("ZombieWalker", {0, 0, 30});
+        FireAt(walker);
+        EXPECT_FLOAT_EQ(walker.MaxHp - walker.Hp, Damage() * factor);
+        host().GetWorld().Destroy(walker.Self());
+        room_.Run(1);
+    }
 
+    ZombiesScr& walker = Target("ZombieWalker", {0, 0, 30});
     Shooter().HeadIndex = Head::IceCube;
     walker.IsBig = true;
     guest().Axis("Vertical2", 1);

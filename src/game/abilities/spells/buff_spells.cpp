@@ -20,9 +20,13 @@ struct Buff {
     Receiver receiver = Receiver::Caster;
 };
 
+// The caster's copy takes the level on every device, the highest one included, since the device that keeps a
+// zombie's health counts the caster's shots by it.
 void Grant(const SpellObjectScr& spell, const Buff& buff) {
+    HeroScr* caster = spell.Caster();
+    if (caster != nullptr) caster->*buff.level = spell.UpgradeIndex;
     const bool is_for_everyone = buff.receiver == Receiver::EveryoneAtTop && spell.IsTopLevel();
-    HeroScr* hero = is_for_everyone ? LocalHero(spell) : spell.Caster();
+    HeroScr* hero = is_for_everyone ? LocalHero(spell) : caster;
     if (hero == nullptr) return;
     hero->*buff.level = spell.UpgradeIndex;
     if (!hero->IsClient || buff.receiver == Receiver::CasterAtOnce) hero->*buff.timer = spell.AtLevel(buff.frames);
