@@ -146,5 +146,28 @@ TEST(ArcherHead, DependsOnItsWearerAndNotOnTheLocalHero) {
     EXPECT_EQ(game.TimesPlayed("Bowstring"), shots);
 }
 
+// Every device shoots its own copy of a replica's arrows, and the one that keeps the zombie's health decides.
+TEST(ArcherHead, IsDoubledByItsWearersGorillaAlone) {
+    const struct {
+        Pet wearers, locals;
+        float factor;
+    } cases[] = {{Pet::Gorilla, Pet::None, 2}, {Pet::None, Pet::Gorilla, 1}};
+    for (const auto& [wearers, locals, factor] : cases) {
+        SCOPED_TRACE(testing::Message() << "wearer " << static_cast<int>(wearers) << ", local "
+                                        << static_cast<int>(locals));
+        TrainingGround game({.pet = locals});
+        HeroScr& wearer = game.Replica(7, {10, 0, 0});
+        wearer.HeadIndex = Head::Archer;
+        wearer.PetIndex = wearers;
+        game.Get<Match>().IsMultiplayer = game.Get<Match>().IsServer = true;
+        game.Get<Controller>().BeZombie();
+        const ZombiesScr& walker = game.Dummy({10, 0, 20});
+        ASSERT_TRUE(game.StepUntil([&] { return game.TimesPlayed("Bowstring") == 1; }));
+        wearer.IsDie = true;
+        game.StepSeconds(0.5F);
+        EXPECT_EQ(Lost(walker), factor * game.First<HeadArcherScr>().Dmg);
+    }
+}
+
 }  // namespace
 }  // namespace holdout

@@ -46,6 +46,7 @@ void HeadArcherScr::Shoot(Vec3 target) {
     auto& arrow = Instantiate(Bullet, shootPoint->Position(), kNoRotation).Require<BulletScr>();
     arrow.MoveDir = Normalized(target - shootPoint->Position());
     arrow.Dmg = Dmg;
+    arrow.wearerHS = wearer_;
     Get<Sounds>().PlaySound2(ShootSound, Overlap::Allowed);
 }
 

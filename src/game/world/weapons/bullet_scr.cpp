@@ -69,11 +69,11 @@ void BulletScr::Start() {
     if (IsShotWithGorilla()) Dmg *= kGorillaDamage;
 }
 
-// A hero's shot counts the shooter's pet, from the local hero or from the replica's snapshots, so the copy that
-// keeps a zombie's health doubles the shots of whoever carries the gorilla. A turret's or an arrow's goes by the
-// local player's pet.
+// A hero's shot, or the arrow of its head, counts that hero's pet, from the local hero or from the replica's
+// snapshots, so the copy that keeps a zombie's health doubles the shots of whoever carries the gorilla. A turret's
+// goes by the local player's pet.
 bool BulletScr::IsShotWithGorilla() const {
-    if (const HeroScr* shooter = ownerHS.Get()) return shooter->Has(Pet::Gorilla);
+    if (const HeroScr* shooter = ownerHS ? ownerHS.Get() : wearerHS.Get()) return shooter->Has(Pet::Gorilla);
     return Get<Progress>().PetIndex == Pet::Gorilla;
 }
 

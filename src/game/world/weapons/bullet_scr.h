@@ -27,8 +27,9 @@ public:
     bool IsOglush = false;  ///< Stuns.
     bool IsPoison = false;
 
-    bool IsOwn = false;       ///< From the local player's weapon.
-    Handle<HeroScr> ownerHS;  ///< The shooter, if a hero.
+    bool IsOwn = false;        ///< From the local player's weapon.
+    Handle<HeroScr> ownerHS;   ///< The shooter, if a hero.
+    Handle<HeroScr> wearerHS;  ///< The wearer of the head that shot it, for an arrow.
 
     void Tint(Color color);
 
