@@ -29,6 +29,10 @@ if(HOLDOUT_SANITIZERS)
   add_compile_options(-fsanitize=${HOLDOUT_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_link_options(-fsanitize=${HOLDOUT_SANITIZERS})
 endif()
+if(BUILD_SHARED_LIBS)
+  # All position-independent, as a shared library must be, so that all can use the engine's precompiled headers.
+  add_compile_options(-fPIC)
+endif()
 if(HOLDOUT_SANITIZERS MATCHES "fuzzer" AND HOLDOUT_SANITIZERS MATCHES "undefined")
   # clang 14 cannot emit the check of indirect calls beside the fuzzer's coverage in a coroutine.
   add_compile_options(-fno-sanitize=function)
@@ -45,16 +49,23 @@ function(holdout_precompile name)
   endif()
 endfunction()
 
-# A library of every source under a folder but its main.cpp and the subfolder named after EXCEPT.
-# The other arguments are passed to target_link_libraries.
+# A library of every source under a folder but its main.cpp and the subfolder named after EXCEPT. It is shared when
+# BUILD_SHARED_LIBS is on, unless marked STATIC: the sanitizers' build would otherwise link the game's code whole into
+# each of its fifty test programs. The other arguments are passed to target_link_libraries.
 function(holdout_library name folder)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
   list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
-  cmake_parse_arguments(library "" EXCEPT "" ${ARGN})
+  cmake_parse_arguments(library STATIC EXCEPT "" ${ARGN})
   if(library_EXCEPT)
     list(FILTER sources EXCLUDE REGEX "/${folder}/${library_EXCEPT}/")
   endif()
-  add_library(${name} STATIC ${sources})
+  if(library_STATIC)
+    add_library(${name} STATIC ${sources})
+  else()
+    add_library(${name} ${sources})
+    # The engine's precompiled headers are made without the macro that CMake defines in a shared library's code.
+    set_target_properties(${name} PROPERTIES DEFINE_SYMBOL "")
+  endif()
   target_link_libraries(${name} ${library_UNPARSED_ARGUMENTS})
 endfunction()
 
