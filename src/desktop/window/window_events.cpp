@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include <locale>
+#include <stdexcept>
+#include <string>
 #include <utility>
 
 #include "desktop/window/gl_window.h"

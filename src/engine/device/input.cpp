@@ -71,7 +71,7 @@ void Input::ReportKey(Key key, bool down) {
     Record({.text = {}, .key = key, .control = held_[Bit(Key::Control)], .kind = kind});
 }
 
-void Input::ReportText(std::string_view text, Key madeBy) { Record({.text = std::string(text), .madeBy = madeBy}); }
+void Input::ReportText(std::string_view text, Key made_by) { Record({.text = std::string(text), .madeBy = made_by}); }
 
 void Input::Record(Keystroke stroke) {
     stroke.pointersBefore = pointer_events_.size();

@@ -56,8 +56,8 @@ public:
 
     using Keys = std::bitset<static_cast<std::size_t>(Key::Count)>;
 
-    /// Keys as controls. They are held as idle while a text field has the focus, and a press is the game's only
-    /// when it came before the field had it (see `KeepPresses`).
+    /// Keys as controls. None is held while a text field has the focus, and a press is the game's only when it came
+    /// while no field had it (see `KeepPresses`).
     bool KeyHeld(Key key) const;
     bool KeyPressed(Key key) const;
     /// -1, 0 or 1, for a pair of keys that stands in for a stick.
@@ -90,7 +90,7 @@ public:
     void ReportWheel(glm::vec2 notches) { wheel_ += notches; }
     /// A key that goes down again while it is down is a repeat, which only typing sees.
     void ReportKey(Key key, bool down);
-    void ReportText(std::string_view text, Key madeBy = Key::None);
+    void ReportText(std::string_view text, Key made_by = Key::None);
     /// Lets go of every key and pointer, because their releases will not be heard.
     void ReleaseAll();
     /// Forgets what happened once; what is held stays held.

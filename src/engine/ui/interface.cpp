@@ -192,10 +192,8 @@ void Interface::TakeWheel(Vec2 notches, Vec2 pixel) {
         view->OnWheel(notches.y - notches.x);
 }
 
-/// While a field has the keyboard, keys type into it rather than press buttons, except a key that was already down
-/// when it got it: that one is still meant for the game.
-void Interface::TakeStroke(const Keystroke& stroke, Input::Keys& game_presses) {
-    using enum Keystroke::Kind;
+/// The field that has the keyboard, noting which keys were down when it got it.
+InputField* Interface::FieldTypedInto() {
     InputField* field = FocusedField();
     if (field == nullptr) {
         typed_into_ = nullptr;
@@ -203,6 +201,14 @@ void Interface::TakeStroke(const Keystroke& stroke, Input::Keys& game_presses) {
         typed_into_ = field->Self();
         keys_down_before_field_ = keys_down_;
     }
+    return field;
+}
+
+/// While a field has the keyboard, keys type into it rather than press buttons, except a key that was already down
+/// when it got it: that one is still meant for the game.
+void Interface::TakeStroke(const Keystroke& stroke, Input::Keys& game_presses) {
+    using enum Keystroke::Kind;
+    InputField* field = FieldTypedInto();
     const auto bit = [](Key key) { return static_cast<size_t>(key); };
     const bool was_down_before = keys_down_before_field_[bit(stroke.kind == Letters ? stroke.madeBy : stroke.key)];
     switch (stroke.kind) {

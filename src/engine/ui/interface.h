@@ -50,6 +50,7 @@ private:
     Press BeginPress(Vec2 pixel);
     void Drag(Press& press);
     void TakeWheel(Vec2 notches, Vec2 pixel);
+    InputField* FieldTypedInto();
     void TakeStroke(const Keystroke& stroke, Input::Keys& game_presses);
     void PressKey(Key key);
     void ReleaseKey(Key key);
