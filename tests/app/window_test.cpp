@@ -206,10 +206,11 @@ TEST_F(WindowTest, WhatIsTypedInThePictureOfTheKeyOrTheClickThatBringsAFieldIsAl
     Process game = Launch();
     Resize(1000, 750);
     ASSERT_TRUE(ShowsTheSame()) << game.Errors();
-    // Y brings the form, whose first field takes the keyboard; the q after it is a letter, not the shop's key.
-    InOnePicture(game, {"key", "--delay", "1", "y", "q", "a", "space", "h", "i", "Return"});
+    // Y brings the form, whose first field takes the keyboard: the q after it is a letter, not the shop's key, and
+    // Shift still makes a capital.
+    InOnePicture(game, {"key", "--delay", "1", "y", "q", "a", "space", "shift+h", "i", "Return"});
     AskTwin("key Y");
-    AskTwin("type qa hi");
+    AskTwin("type qa Hi");
     ASSERT_TRUE(ShowsTheSame());
     Click("Canvas/Switch");
     // A click of no length at all, as a touchpad's tap is.
