@@ -135,9 +135,9 @@ TEST_F(WindowMatch, WhatIsTypedStraightAfterATapOrYReachesTheOtherPlayerWhole) {
     InOnePicture({words, {"key", "Return"}});
     ASSERT_TRUE(OtherSees([](const std::string& text) { return text == "Players: 2"; })) << "the number was cut";
     words = MouseTo("ChatBt");
-    words.insert(words.end(), {"click", "1", "type", "lobby hi"});
+    words.insert(words.end(), {"click", "1", "type", "Lobby: ready?"});
     InOnePicture({words, {"key", "Return"}});
-    EXPECT_TRUE(OtherHears("lobby hi"));
+    EXPECT_TRUE(OtherHears("Lobby: ready?"));
 
     Ask("tap PlayBt");
     // The window's hero is on the other screen once its match has begun there.

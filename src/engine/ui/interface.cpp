@@ -106,12 +106,15 @@ InputField* Interface::FocusedField() const {
     return nullptr;
 }
 
-/// A held button may bring up a field when it is let go, and a player types at once after such a tap too. Where a
-/// stick steers, or a key is down that may be steering, only a button that says it does: an input method would
-/// swallow the keys.
+/// A held button may bring up a field when it is let go, and a player types at once after such a tap too, even after
+/// one too short for a picture to see it held. Where a stick steers, or a key is down that may be steering, only a
+/// held button that says it does: an input method would swallow the keys.
 bool Interface::IsTypingExpected() const {
     const bool is_field_shown = std::ranges::any_of(app_.GetWorld().All<InputField>(), [](const InputField& field) {
         return field.IsEnabled() && field.Interactable;
+    });
+    const bool brings_field = std::ranges::any_of(app_.GetWorld().All<Button>(), [](const Button& button) {
+        return button.IsRunning() && button.BringsField && button.Interactable;
     });
     const auto is_held = [this](auto&& is_meant) {
         return std::ranges::any_of(presses_, [&](const auto& held) {
@@ -122,7 +125,7 @@ bool Interface::IsTypingExpected() const {
     const bool may_steer =
         app_.Get<Input>().IsAnyKeyDown() || std::ranges::any_of(app_.GetWorld().All<Stick>(), &Stick::IsEnabled);
     return is_field_shown || is_held(&Button::BringsField) ||
-           (!may_steer && is_held([](const Button*) { return true; }));
+           (!may_steer && (brings_field || is_held([](const Button*) { return true; })));
 }
 
 void Interface::TakeInput() {
