@@ -29,7 +29,9 @@ Main1Menu:
       Canvas:
       Image: {Sprite: {fill: 336699}}
       children:
-        - {name: Switch, base: TextButton, with: {value: Form, click: Toggle Form}, Rect: {Right: 40, Bottom: 40, Size: [200, 80]}}
+        - {name: Switch, base: TextButton, with: {value: Form, click: Toggle Form, key: Y}, Rect: {Right: 40, Bottom: 40, Size: [200, 80]}}
+        - {name: Shop, base: TextButton, with: {value: Shop, click: Toggle Stock, key: Q}, Rect: {Left: 40, Bottom: 40, Size: [200, 80]}}
+        - {name: Stock, base: Label, active: false, with: {value: Stock, size: 60}, Rect: {Left: 300, Bottom: 40, Size: [300, 80]}}
         - name: Form
           active: false
           Rect: {Left: 0, Right: 0, Top: 0, Bottom: 0}
@@ -53,6 +55,16 @@ protected:
     void TearDown() override {
         server.Signal(SIGTERM);
         server.Finish();
+    }
+
+    Process Launch() {
+        return Process({folder.PathOf("holdout"), "--data-dir", folder.PathOf("saves")},
+                       {display, "WAYLAND_DISPLAY", "SDL_VIDEODRIVER", "SDL_AUDIODRIVER=none", kIgnoreLeaks});
+    }
+
+    static void Quit(Process& game) {
+        game.Signal(SIGTERM);
+        EXPECT_EQ(game.Finish(), 0) << game.Errors();
     }
 
     void Xdotool(std::vector<std::string> words) {
@@ -104,6 +116,13 @@ protected:
         AskTwin("type " + text);
     }
 
+    /// Sends the events while the game is stopped, so that it takes them all in one picture, as a loaded machine does.
+    void InOnePicture(Process& game, const std::vector<std::string>& words) {
+        game.Signal(SIGSTOP);
+        Xdotool(words);
+        game.Signal(SIGCONT);
+    }
+
     /// Whether the window comes to show what its twin draws.
     bool ShowsTheSame() {
         AskTwin("shot " + folder.PathOf("twin.png"));
@@ -143,8 +162,7 @@ protected:
 };
 
 TEST_F(WindowTest, ClicksAndTypingWorkAtAnySizeAndTheWindowShowsWhatAShotDraws) {
-    Process game({folder.PathOf("holdout"), "--data-dir", folder.PathOf("saves")},
-                 {display, "WAYLAND_DISPLAY", "SDL_VIDEODRIVER", "SDL_AUDIODRIVER=none", kIgnoreLeaks});
+    Process game = Launch();
     Resize(640, 360);
     ASSERT_TRUE(ShowsTheSame()) << game.Errors();
     Click("Canvas/Switch");
@@ -163,13 +181,11 @@ TEST_F(WindowTest, ClicksAndTypingWorkAtAnySizeAndTheWindowShowsWhatAShotDraws) 
     AskTwin("type Hold 0ut!");
     ASSERT_TRUE(ShowsTheSame());
 
-    game.Signal(SIGTERM);
-    EXPECT_EQ(game.Finish(), 0) << game.Errors();
+    Quit(game);
 }
 
 TEST_F(WindowTest, KeysTypedAtOnceAfterTheTapThatFocusesAFieldAreAllKept) {
-    Process game({folder.PathOf("holdout"), "--data-dir", folder.PathOf("saves")},
-                 {display, "WAYLAND_DISPLAY", "SDL_VIDEODRIVER", "SDL_AUDIODRIVER=none", kIgnoreLeaks});
+    Process game = Launch();
     Resize(1000, 750);
     ASSERT_TRUE(ShowsTheSame()) << game.Errors();
     // A press held as long as a finger holds it, on a button that brings up a field.
@@ -183,8 +199,48 @@ TEST_F(WindowTest, KeysTypedAtOnceAfterTheTapThatFocusesAFieldAreAllKept) {
     Xdotool({"key", "Return", "mousemove", "0", "0"});
     EXPECT_TRUE(ShowsTheSame());
 
-    game.Signal(SIGTERM);
-    EXPECT_EQ(game.Finish(), 0) << game.Errors();
+    Quit(game);
+}
+
+TEST_F(WindowTest, WhatIsTypedInThePictureOfTheKeyOrTheClickThatBringsAFieldIsAllItsOwn) {
+    Process game = Launch();
+    Resize(1000, 750);
+    ASSERT_TRUE(ShowsTheSame()) << game.Errors();
+    // Y brings the form, whose first field takes the keyboard: the q after it is a letter, not the shop's key, and
+    // Shift still makes a capital.
+    InOnePicture(game, {"key", "--delay", "1", "y", "q", "a", "space", "shift+h", "i", "Return"});
+    AskTwin("key Y");
+    AskTwin("type qa Hi");
+    ASSERT_TRUE(ShowsTheSame());
+    Click("Canvas/Switch");
+    // A click of no length at all, as a touchpad's tap is.
+    std::vector<std::string> words = MouseTo("Canvas/Switch");
+    words.insert(words.end(), {"click", "1", "type", "12345"});
+    InOnePicture(game, words);
+    Xdotool({"key", "Return", "mousemove", "0", "0"});
+    AskTwin("tap Canvas/Switch");
+    AskTwin("type 12345");
+    EXPECT_TRUE(ShowsTheSame());
+
+    Quit(game);
+}
+
+TEST_F(WindowTest, AKeyHeldWhileAFieldComesUpTypesNothingIntoItUntilItIsStruckAgain) {
+    Process game = Launch();
+    Resize(1000, 750);
+    ASSERT_TRUE(ShowsTheSame()) << game.Errors();
+    std::vector<std::string> words = {"keydown", "w", "sleep", "0.3"};
+    const std::vector<std::string> to_switch = MouseTo("Canvas/Switch");
+    words.insert(words.end(), to_switch.begin(), to_switch.end());
+    // Long enough for the key to repeat.
+    words.insert(words.end(), {"click", "1", "sleep", "1", "keyup", "w", "type", "word"});
+    Xdotool(words);
+    Xdotool({"key", "Return", "mousemove", "0", "0"});
+    AskTwin("tap Canvas/Switch");
+    AskTwin("type word");
+    EXPECT_TRUE(ShowsTheSame());
+
+    Quit(game);
 }
 
 TEST_F(WindowTest, AMissingDriverOrFontIsOneLineThatSaysWhatToInstall) {

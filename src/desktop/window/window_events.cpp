@@ -2,10 +2,14 @@
 
 #include <SDL.h>
 
+#include <locale>
+#include <stdexcept>
+#include <string>
 #include <utility>
 
 #include "desktop/window/gl_window.h"
 #include "engine/device/input.h"
+#include "engine/ui/rich_text.h"
 
 namespace holdout {
 namespace {
@@ -31,6 +35,26 @@ Key KeyAt(SDL_Scancode place) {
     return Key::None;
 }
 
+/// The letters of a key that was struck before the device was turning keys into letters, from the keyboard's layout.
+/// The layout tells only what a key gives by itself, so a key that Shift changes in another way than into a capital,
+/// or that AltGr or a control key changes, makes none.
+std::string LettersOf(const SDL_Keysym& keysym) {
+    static const std::locale kUnicode = [] {
+        try {
+            return std::locale("C.UTF-8");
+        } catch (const std::runtime_error&) {
+            return std::locale::classic();
+        }
+    }();
+    const bool is_letter = (keysym.sym & SDLK_SCANCODE_MASK) == 0 && keysym.sym >= ' ' && keysym.sym != SDLK_DELETE;
+    if (!is_letter || (keysym.mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI | KMOD_MODE)) != 0) return {};
+    auto letter = static_cast<wchar_t>(keysym.sym);
+    const bool is_shifted = (keysym.mod & KMOD_SHIFT) != 0;
+    if (is_shifted != ((keysym.mod & KMOD_CAPS) != 0)) letter = std::toupper(letter, kUnicode);
+    if (is_shifted && std::tolower(letter, kUnicode) == letter) return {};
+    return EncodeUtf8(std::u32string(1, static_cast<char32_t>(letter)));
+}
+
 }  // namespace
 
 void WindowEvents::Pump() {
@@ -43,6 +67,8 @@ void WindowEvents::Pump() {
 bool WindowEvents::IsMinimised() const { return (SDL_GetWindowFlags(window_.Handle()) & SDL_WINDOW_MINIMIZED) != 0; }
 
 void WindowEvents::Take(const SDL_Event& event) {
+    // The device sends a key's letters straight after the key.
+    const Key typed_by = std::exchange(typing_key_, Key::None);
     switch (event.type) {
         case SDL_QUIT:
             was_closed_ = true;
@@ -52,7 +78,7 @@ void WindowEvents::Take(const SDL_Event& event) {
             TakeKey(event);
             break;
         case SDL_TEXTINPUT:
-            input_.ReportText(event.text.text);
+            input_.ReportText(event.text.text, typed_by);
             break;
         case SDL_MOUSEMOTION:
         case SDL_MOUSEBUTTONDOWN:
@@ -78,7 +104,15 @@ void WindowEvents::Take(const SDL_Event& event) {
 void WindowEvents::TakeKey(const SDL_Event& event) {
     const bool down = event.type == SDL_KEYDOWN;
     if (event.key.keysym.scancode == SDL_SCANCODE_F11 && down && event.key.repeat == 0) window_.ToggleFullScreen();
-    input_.ReportKey(KeyAt(event.key.keysym.scancode), down);
+    const Key key = KeyAt(event.key.keysym.scancode);
+    input_.ReportKey(key, down);
+    if (!down) return;
+    typing_key_ = key;
+    // Keys struck before a field had the keyboard may be its own, when a key or a tap just before them gave it.
+    if (SDL_IsTextInputActive() == SDL_FALSE) {
+        const std::string letters = LettersOf(event.key.keysym);
+        if (!letters.empty()) input_.ReportText(letters, key);
+    }
 }
 
 void WindowEvents::TakeMouse(const SDL_Event& event) {
@@ -101,7 +135,8 @@ void WindowEvents::TakeFinger(const SDL_Event& event) {
     input_.ReportPointer({phase, pointer, glm::vec2(event.tfinger.x, event.tfinger.y) * glm::vec2(window_.Size())});
 }
 
-/// Where no field could take them, an input method would swallow the keys that steer the hero.
+/// Where no field could take them, an input method would swallow the keys that steer the hero. The queue is empty
+/// here, so every key that comes was turned into letters or not as `SDL_IsTextInputActive` then says.
 void WindowEvents::FollowTextFocus() {
     if (input_.WantsText() == (SDL_IsTextInputActive() == SDL_TRUE)) return;
     if (input_.WantsText()) {

@@ -2,6 +2,8 @@
 
 #include <glm/vec2.hpp>
 
+#include "engine/device/key.h"
+
 union SDL_Event;
 
 namespace holdout {
@@ -31,6 +33,8 @@ private:
     GlWindow& window_;
     Input& input_;
     bool was_closed_ = false;
+    /// The key just pressed, whose letters come next.
+    Key typing_key_ = Key::None;
 };
 
 }  // namespace holdout

@@ -23,18 +23,13 @@ void Assign(auto& axes, std::string_view name, float value) {
 
 bool Input::KeyHeld(Key key) const { return !text_focus_ && (held_[Bit(key)] || pressed_[Bit(key)]); }
 
-bool Input::KeyPressed(Key key) const { return !text_focus_ && pressed_[Bit(key)]; }
+bool Input::KeyPressed(Key key) const { return pressed_[Bit(key)]; }
 
 float Input::KeyAxis(Key negative, Key positive) const {
     return (KeyHeld(positive) ? 1.0f : 0.0f) - (KeyHeld(negative) ? 1.0f : 0.0f);
 }
 
-void Input::SetTextFocus(bool focused) {
-    if (focused == text_focus_) return;
-    text_focus_ = focused;
-    // The Enter that leaves a field must not also press the button that opens it.
-    pressed_.reset();
-}
+void Input::SetTextFocus(bool focused) { text_focus_ = focused; }
 
 float Input::Axis(std::string_view name) const {
     const float held = ValueOf(held_axes_, name);
@@ -67,13 +62,16 @@ bool Input::Track(const PointerEvent& event) {
 }
 
 void Input::ReportKey(Key key, bool down) {
-    if (key == Key::None) return;
-    if (down && !held_[Bit(key)]) pressed_.set(Bit(key));
+    using enum Keystroke::Kind;
+    if (key == Key::None || (!down && !held_[Bit(key)])) return;
+    const bool is_repeat = down && held_[Bit(key)];
+    if (down && !is_repeat) pressed_.set(Bit(key));
     held_.set(Bit(key), down);
-    if (down) Record({.text = {}, .key = key, .control = held_[Bit(Key::Control)]});
+    const Keystroke::Kind kind = down ? (is_repeat ? Repeat : Press) : Release;
+    Record({.text = {}, .key = key, .control = held_[Bit(Key::Control)], .kind = kind});
 }
 
-void Input::ReportText(std::string_view text) { Record({.text = std::string(text)}); }
+void Input::ReportText(std::string_view text, Key made_by) { Record({.text = std::string(text), .madeBy = made_by}); }
 
 void Input::Record(Keystroke stroke) {
     stroke.pointersBefore = pointer_events_.size();
@@ -81,7 +79,7 @@ void Input::Record(Keystroke stroke) {
 }
 
 void Input::ReleaseAll() {
-    held_.reset();
+    for (int key = 1; key < static_cast<int>(Key::Count); ++key) ReportKey(static_cast<Key>(key), false);
     while (!pointers_down_.empty()) {
         ReportPointer({PointerEvent::Phase::Cancel, pointers_down_.back(), pointer_position_});
     }

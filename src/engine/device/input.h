@@ -24,13 +24,20 @@ struct PointerEvent {
     glm::vec2 position{};  ///< Pixels from the top left.
 };
 
-/// One step of editing a text field: either some UTF-8 text or a key, which repeats while held.
+/// What a key did, or some UTF-8 text that keys made. Keys and letters come in one stream, in the order in which the
+/// device heard them, because a key or a tap may give a field the keyboard and what comes after it is the field's.
 struct Keystroke {
+    enum class Kind : std::uint8_t { Letters, Press, Repeat, Release };
+
     std::string text;
     Key key = Key::None;
     bool control = false;
     /// How many of the frame's pointer events came first: a tap may give a field the keyboard in the same frame.
     size_t pointersBefore = 0;
+    Kind kind = Kind::Letters;
+    /// For letters, the key that made them where the device tells: those of a key that was down before the field
+    /// came up are not meant for it.
+    Key madeBy = Key::None;
 };
 
 /// What the player did since the last frame. The device reports into it between frames, the game
@@ -47,14 +54,19 @@ public:
     /// While off, a pointer that goes down beside another one is ignored.
     void SetMultiTouch(bool enabled) { multi_touch_ = enabled; }
 
-    /// Keys as controls. They all read as idle while a text field has the focus.
+    using Keys = std::bitset<static_cast<std::size_t>(Key::Count)>;
+
+    /// Keys as controls. None is held while a text field has the focus, and a press is the game's only when it came
+    /// while no field had it (see `KeepPresses`).
     bool KeyHeld(Key key) const;
     bool KeyPressed(Key key) const;
     /// -1, 0 or 1, for a pair of keys that stands in for a stick.
     float KeyAxis(Key negative, Key positive) const;
 
-    /// Keys as typing, in order, also while no field has the keyboard: the tap that gives it may be in this frame.
+    /// Keys and letters, in order, also while no field has the keyboard: the tap that gives it may be in this frame.
     std::span<const Keystroke> Typed() const { return keystrokes_; }
+    /// Forgets the frame's presses of the other keys, which went to a field.
+    void KeepPresses(const Keys& keys) { pressed_ &= keys; }
     void SetTextFocus(bool focused);
     bool HasTextFocus() const { return text_focus_; }
     /// Whether typing may come before the next frame: a field is on show that a tap could give the keyboard, or a
@@ -78,14 +90,13 @@ public:
     void ReportWheel(glm::vec2 notches) { wheel_ += notches; }
     /// A key that goes down again while it is down is a repeat, which only typing sees.
     void ReportKey(Key key, bool down);
-    void ReportText(std::string_view text);
+    void ReportText(std::string_view text, Key made_by = Key::None);
     /// Lets go of every key and pointer, because their releases will not be heard.
     void ReleaseAll();
     /// Forgets what happened once; what is held stays held.
     void EndFrame();
 
 private:
-    using Keys = std::bitset<static_cast<std::size_t>(Key::Count)>;
     using Axes = std::map<std::string, float, std::less<>>;
 
     bool Track(const PointerEvent& event);

@@ -18,7 +18,8 @@ public:
     Hotkey Key;
     /// Names the key in a corner, on a device that has keys.
     bool ShowKey = false;
-    /// Its click brings up a field, so that keys become letters while it is held, even where a stick steers.
+    /// Its click brings up a field, so that keys become letters while it is held, even where a stick steers, and
+    /// while it is on show where none steers.
     bool BringsField = false;
     Calls OnClick;
     Calls OnDown;

@@ -106,12 +106,15 @@ InputField* Interface::FocusedField() const {
     return nullptr;
 }
 
-/// A held button may bring up a field when it is let go, and a player types at once after such a tap too. Where a
-/// stick steers, or a key is down that may be steering, only a button that says it does: an input method would
-/// swallow the keys.
+/// A held button may bring up a field when it is let go, and a player types at once after such a tap too, even after
+/// one too short for a picture to see it held. Where a stick steers, or a key is down that may be steering, only a
+/// held button that says it does: an input method would swallow the keys.
 bool Interface::IsTypingExpected() const {
     const bool is_field_shown = std::ranges::any_of(app_.GetWorld().All<InputField>(), [](const InputField& field) {
         return field.IsEnabled() && field.Interactable;
+    });
+    const bool brings_field = std::ranges::any_of(app_.GetWorld().All<Button>(), [](const Button& button) {
+        return button.IsRunning() && button.BringsField && button.Interactable;
     });
     const auto is_held = [this](auto&& is_meant) {
         return std::ranges::any_of(presses_, [&](const auto& held) {
@@ -122,21 +125,23 @@ bool Interface::IsTypingExpected() const {
     const bool may_steer =
         app_.Get<Input>().IsAnyKeyDown() || std::ranges::any_of(app_.GetWorld().All<Stick>(), &Stick::IsEnabled);
     return is_field_shown || is_held(&Button::BringsField) ||
-           (!may_steer && is_held([](const Button*) { return true; }));
+           (!may_steer && (brings_field || is_held([](const Button*) { return true; })));
 }
 
 void Interface::TakeInput() {
-    const Input& input = app_.Get<Input>();
-    // A tap may give a field the keyboard, so the keys around it are taken in the order in which they came.
+    Input& input = app_.Get<Input>();
+    // A key or a tap may give a field the keyboard, so everything is taken in the order in which it came.
     std::span<const Keystroke> typed = input.Typed();
     const std::span<const PointerEvent> pointers = input.Pointers();
+    Input::Keys game_presses;
     for (size_t taken = 0;; ++taken) {
-        for (; !typed.empty() && typed.front().pointersBefore <= taken; typed = typed.subspan(1)) Type(typed.front());
+        for (; !typed.empty() && typed.front().pointersBefore <= taken; typed = typed.subspan(1))
+            TakeStroke(typed.front(), game_presses);
         if (taken == pointers.size()) break;
         TakePointer(pointers[taken]);
     }
+    input.KeepPresses(game_presses);
     if (input.Wheel() != Vec2(0)) TakeWheel(input.Wheel(), input.PointerPosition());
-    for (int key = 1; key < static_cast<int>(Key::Count); ++key) TakeKey(static_cast<Key>(key));
     for (Stick& stick : app_.GetWorld().All<Stick>()) {
         if (stick.IsEnabled()) stick.Steer();
     }
@@ -190,12 +195,47 @@ void Interface::TakeWheel(Vec2 notches, Vec2 pixel) {
         view->OnWheel(notches.y - notches.x);
 }
 
-void Interface::TakeKey(Key key) {
-    const Input& input = app_.Get<Input>();
-    if (key_presses_.contains(key) && (!input.KeyHeld(key) || input.KeyPressed(key))) {
-        Tell(key_presses_.extract(key).mapped(), &Control::OnPointerUp);
+/// The field that has the keyboard, noting which keys were down when it got it.
+InputField* Interface::FieldTypedInto() {
+    InputField* field = FocusedField();
+    if (field == nullptr) {
+        typed_into_ = nullptr;
+    } else if (!(typed_into_ == field->Self())) {
+        typed_into_ = field->Self();
+        keys_down_before_field_ = keys_down_;
     }
-    if (!input.KeyPressed(key)) return;
+    return field;
+}
+
+/// While a field has the keyboard, keys type into it rather than press buttons, except a key that was already down
+/// when it got it: that one is still meant for the game.
+void Interface::TakeStroke(const Keystroke& stroke, Input::Keys& game_presses) {
+    using enum Keystroke::Kind;
+    InputField* field = FieldTypedInto();
+    const auto bit = [](Key key) { return static_cast<size_t>(key); };
+    const bool was_down_before = keys_down_before_field_[bit(stroke.kind == Letters ? stroke.madeBy : stroke.key)];
+    switch (stroke.kind) {
+        case Press:
+            keys_down_.set(bit(stroke.key));
+            if (field == nullptr) {
+                game_presses.set(bit(stroke.key));
+                PressKey(stroke.key);
+                return;
+            }
+            break;
+        case Release:
+            keys_down_.reset(bit(stroke.key));
+            keys_down_before_field_.reset(bit(stroke.key));
+            ReleaseKey(stroke.key);
+            return;
+        default:
+            break;
+    }
+    if (field != nullptr && !was_down_before) Type(stroke);
+}
+
+void Interface::PressKey(Key key) {
+    ReleaseKey(key);
     const std::vector<PlacedObject> shown = Shown();
     const auto top = std::find_if(shown.rbegin(), shown.rend(), [&](const PlacedObject& placed) {
         const auto* button = placed.object->GetComponent<Button>();
@@ -205,6 +245,10 @@ void Interface::TakeKey(Key key) {
     const Press press = key_presses_[key] = {top->object, {top->pose.centre, top->pose.centre}, {}};
     Tell(press, &Control::OnPointerDown);
     Tell(press, &Control::OnPointerClick);
+}
+
+void Interface::ReleaseKey(Key key) {
+    if (key_presses_.contains(key)) Tell(key_presses_.extract(key).mapped(), &Control::OnPointerUp);
 }
 
 void Interface::Type(const Keystroke& stroke) {

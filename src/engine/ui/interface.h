@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/device/input.h"
 #include "engine/device/key.h"
 #include "engine/ui/arrangement.h"
 #include "engine/ui/widget.h"
@@ -11,8 +12,6 @@
 namespace holdout {
 
 class InputField;
-struct Keystroke;
-struct PointerEvent;
 
 /// All the canvases of one game: brings them the pointer and the keys, and draws them.
 class Interface {
@@ -51,7 +50,10 @@ private:
     Press BeginPress(Vec2 pixel);
     void Drag(Press& press);
     void TakeWheel(Vec2 notches, Vec2 pixel);
-    void TakeKey(Key key);
+    InputField* FieldTypedInto();
+    void TakeStroke(const Keystroke& stroke, Input::Keys& game_presses);
+    void PressKey(Key key);
+    void ReleaseKey(Key key);
     void Type(const Keystroke& stroke);
     void FocusNextField(const InputField& current);
     void Tell(const Press& press, Notice notice);
@@ -59,6 +61,10 @@ private:
     App& app_;
     std::map<int, Press> presses_;
     std::map<Key, Press> key_presses_;
+    Input::Keys keys_down_;
+    /// The keys that were down when the field that has the keyboard got it, until they are let go.
+    Input::Keys keys_down_before_field_;
+    Handle<Object> typed_into_;
     std::optional<Vec2> mouse_;
     Handle<Object> under_mouse_;
 };

@@ -10,6 +10,7 @@ using testing::_;
 using testing::ElementsAre;
 using testing::FieldsAre;
 using enum PointerEvent::Phase;
+using enum Keystroke::Kind;
 
 TEST(Input, AKeyStruckBetweenTwoFramesIsSeenOnceAndRepeatsAreNotPresses) {
     Input input;
@@ -23,17 +24,19 @@ TEST(Input, AKeyStruckBetweenTwoFramesIsSeenOnceAndRepeatsAreNotPresses) {
     EXPECT_EQ(input.KeyAxis(Key::S, Key::W), 1);
 }
 
-TEST(Input, KeysGoToATextFieldInsteadOfTheGame) {
+TEST(Input, KeysAndLettersComeInOneStreamAndSteerNothingWhileAFieldHasTheKeyboard) {
     Input input;
     input.SetTextFocus(true);
     input.ReportKey(Key::W, true);
-    input.ReportText("ц");
-    input.ReportKey(Key::Enter, true);
+    input.ReportText("ц", Key::W);
+    input.ReportKey(Key::W, true);
+    input.ReportKey(Key::W, false);
+    input.ReportKey(Key::Enter, false);
     EXPECT_EQ(input.KeyAxis(Key::S, Key::W), 0);
-    EXPECT_THAT(input.Typed(), ElementsAre(FieldsAre("", Key::W, false, 0), FieldsAre("ц", Key::None, false, 0),
-                                           FieldsAre("", Key::Enter, false, 0)));
-    input.SetTextFocus(false);
-    EXPECT_FALSE(input.KeyPressed(Key::Enter));
+    EXPECT_THAT(input.Typed(), ElementsAre(FieldsAre("", Key::W, false, 0, Press, Key::None),
+                                           FieldsAre("ц", Key::None, false, 0, Letters, Key::W),
+                                           FieldsAre("", Key::W, false, 0, Repeat, Key::None),
+                                           FieldsAre("", Key::W, false, 0, Release, Key::None)));
 }
 
 TEST(Input, WithoutMultiTouchASecondFingerIsIgnoredFromStartToEnd) {
@@ -53,6 +56,7 @@ TEST(Input, LosingTheFocusLetsGoOfEverything) {
     input.ReleaseAll();
     EXPECT_FALSE(input.KeyHeld(Key::D));
     EXPECT_THAT(input.Pointers(), ElementsAre(FieldsAre(Cancel, kMousePointer, _)));
+    EXPECT_THAT(input.Typed(), ElementsAre(FieldsAre("", Key::D, false, 0, Release, Key::None)));
 }
 
 TEST(Preferences, ChangesLastOnlyOnceSavedAndAnotherTypeReadsAsAbsent) {

@@ -224,5 +224,42 @@ TEST(InputField, KeysThatComeWithTheTapThatFocusesItAreItsOwnInTheOrderTheyCame)
     EXPECT_FALSE(input.WantsText()) << "an input method would swallow the keys that steer the hero";
 }
 
+/// Keys as a device reports them, each with the letter that it makes.
+void Strike(Input& input, const std::string& letters) {
+    for (const char letter : letters) {
+        const Key key = letter == ' ' ? Key::Space : *ParseKey(std::string(1, static_cast<char>(std::toupper(letter))));
+        input.ReportKey(key, true);
+        input.ReportText(std::string(1, letter), key);
+        input.ReportKey(key, false);
+    }
+}
+
+TEST(InputField, WhatComesAfterTheKeyOrTheTapThatBringsItIsItsOwnButNotAKeyThatWasAlreadyDown) {
+    Bench bench(R"(
+        {name: Chat, base: TextButton, with: {value: Chat, click: Show Line, key: Y}, Rect: {Top: 0, Size: 100}},
+        {name: Shop, base: TextButton, with: {value: Shop, click: CallLog.Note shop, key: Q}, Rect: {Bottom: 0, Size: 100}},
+        {name: Line, base: Field, active: false, InputField: {FocusWhenShown: true}, Rect: {Size: [600, 100]}})");
+    Input& input = bench.GetGame().GetInput();
+    const auto line = [&] { return bench.Find("Line").Require<InputField>().Value; };
+    Strike(input, "qyqa hi");
+    bench.Step();
+    EXPECT_EQ(line(), "qa hi");
+    EXPECT_EQ(bench.TakeNotes(), "shop ") << "only the q before the y is the game's";
+
+    bench.PressKey(Key::Escape);
+    bench.Find("Line").SetActive(false);
+    input.ReportKey(Key::W, true);
+    bench.Step();
+    bench.Click("Chat");
+    for (int repeat = 0; repeat < 3; ++repeat) {
+        input.ReportKey(Key::W, true);
+        input.ReportText("w", Key::W);
+    }
+    input.ReportKey(Key::W, false);
+    Strike(input, "wow");
+    bench.Step();
+    EXPECT_EQ(line(), "wow");
+}
+
 }  // namespace
 }  // namespace holdout
