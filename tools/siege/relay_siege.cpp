@@ -9,8 +9,8 @@
 #include "engine/device/settings.h"
 #include "game/net/message.h"
 #include "game/net/room.h"
-#include "tests/support/connection.h"
 #include "tests/support/process.h"
+#include "tests/support/relay_peer.h"
 
 namespace holdout {
 namespace {
@@ -22,71 +22,8 @@ constexpr auto kPatience = 10s;
 constexpr auto kRoomName = "siege";
 constexpr auto kVersion = "1.0";
 
-/// A client of the relay that speaks its frames, and answers its pings whenever it reads.
-class Peer {
-public:
-    explicit Peer(int port) : connection_(port) {
-        Await(FrameTag::Authenticate);
-        Say(Message::Of(FrameTag::Authenticate, Settings().game_id, "hash", "siege", "device"));
-        Await(FrameTag::Authenticated);
-    }
-
-    void Say(const Bytes& frame) const {
-        const Bytes framed = Framed(frame);
-        connection_.Send({reinterpret_cast<const char*>(framed.data()), framed.size()});
-    }
-
-    /// The next frame that is not a ping, if one comes in time.
-    std::optional<Bytes> Next(std::chrono::milliseconds patience) {
-        const auto deadline = Clock::now() + patience;
-        for (;;) {
-            if (std::optional<Bytes> frame = Split()) {
-                if (Message(ByteView(*frame)).Tag() != FrameTag::Ping) return frame;
-                Say(Message::Of(FrameTag::Ping));
-                continue;
-            }
-            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
-            const std::optional<std::string> more = connection_.Receive(std::max(left, 0ms));
-            if (!more || more->empty()) return std::nullopt;
-            received_ += *more;
-        }
-    }
-
-    /// Skips frames until one of the tag.
-    Bytes Await(FrameTag tag) {
-        const auto deadline = Clock::now() + kPatience;
-        while (Clock::now() < deadline) {
-            std::optional<Bytes> frame = Next(100ms);
-            if (frame && Message(ByteView(*frame)).Tag() == tag) return *frame;
-        }
-        throw std::runtime_error(fmt::format("the relay sent no frame {}", static_cast<int>(tag)));
-    }
-
-    /// Reads whatever has come.
-    void Drain() {
-        while (Next(0ms)) {
-        }
-    }
-
-private:
-    std::optional<Bytes> Split() {
-        constexpr std::size_t kLengthSize = 4;
-        if (received_.size() < kLengthSize) return std::nullopt;
-        std::size_t size = 0;
-        for (std::size_t at = 0; at < kLengthSize; ++at) size = size << 8U | static_cast<std::uint8_t>(received_[at]);
-        if (received_.size() < kLengthSize + size) return std::nullopt;
-        Bytes frame(received_.begin() + kLengthSize,
-                    received_.begin() + static_cast<std::ptrdiff_t>(kLengthSize + size));
-        received_.erase(0, kLengthSize + size);
-        return frame;
-    }
-
-    Connection connection_;
-    std::string received_;
-};
-
 /// The number that the relay gave, or none when it refused.
-std::optional<int> Join(Peer& peer) {
+std::optional<int> Join(RelayPeer& peer) {
     peer.Say(Message::Of(FrameTag::JoinRoom, kRoomName, kVersion));
     for (;;) {
         const std::optional<Bytes> frame = peer.Next(kPatience);
@@ -100,7 +37,7 @@ std::optional<int> Join(Peer& peer) {
     }
 }
 
-Room Listed(Peer& browser) {
+Room Listed(RelayPeer& browser) {
     browser.Say(Message::Of(FrameTag::RoomList));
     const Bytes frame = browser.Await(FrameTag::RoomList);
     Message list{ByteView(frame)};
@@ -119,10 +56,10 @@ void BesiegeWithJoins() {
     const std::string line = relay.ReadLine();
     const int port = std::stoi(line.substr(line.rfind(':') + 1));
 
-    Peer host(port);
+    RelayPeer host(port);
     host.Say(Message::Of(FrameTag::CreateRoom, kRoomName, kVersion, "{}", 4, true));
     host.Await(FrameTag::JoinRoom);
-    Peer flooder(port);
+    RelayPeer flooder(port);
     int admitted = 0;
     const auto start = Clock::now();
     for (int visit = 0; visit < kVisits; visit += kBatch) {
@@ -139,8 +76,8 @@ void BesiegeWithJoins() {
     }
     const double flood_seconds = std::chrono::duration<double>(Clock::now() - start).count();
 
-    Peer browser(port);
-    Peer latecomer(port);
+    RelayPeer browser(port);
+    RelayPeer latecomer(port);
     const Room listed = Listed(browser);
     const bool is_refused = !Join(latecomer);
     fmt::print("join flood: {} joins and leaves from one connection in {:.1f} s, {} admitted\n", kVisits, flood_seconds,
@@ -151,7 +88,7 @@ void BesiegeWithJoins() {
     const auto flood_end = Clock::now();
     for (std::optional<int> number; Clock::now() - flood_end < kLongestRest;) {
         std::this_thread::sleep_for(1s);
-        for (Peer* peer : {&host, &flooder, &browser}) peer->Drain();
+        for (RelayPeer* peer : {&host, &flooder, &browser}) peer->Drain();
         if ((number = Join(latecomer))) {
             fmt::print("  {:.0f} s after the flood a join is admitted, with number {}\n",
                        std::chrono::duration<double>(Clock::now() - flood_end).count(), *number);
