@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "tests/support/connection.h"
+#include "tests/support/form_post.h"
 #include "tests/support/process.h"
 
 namespace holdout {
@@ -15,8 +16,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
-
-constexpr auto kPatience = 10s;
 
 /// The middle and the largest of some durations, in milliseconds.
 struct Spread {
@@ -49,23 +48,7 @@ public:
     int Id() const { return server_.Id(); }
 
     /// One whole exchange: the answer's status, 0 when there is none.
-    int Ask(std::string_view file, std::string_view body) const {
-        Connection connection(port_);
-        connection.Send(
-            fmt::format("POST /{} HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: "
-                        "application/x-www-form-urlencoded\r\nContent-Length: {}\r\n\r\n",
-                        file, body.size()));
-        connection.Send(body);
-        std::string answer;
-        const auto deadline = Clock::now() + kPatience;
-        while (Clock::now() < deadline) {
-            const std::optional<std::string> more = connection.Receive(100ms);
-            if (more && more->empty()) break;
-            if (more) answer += *more;
-        }
-        constexpr std::string_view kStatusLine = "HTTP/1.1 ";
-        return answer.starts_with(kStatusLine) ? std::atoi(answer.c_str() + kStatusLine.size()) : 0;
-    }
+    int Ask(std::string_view file, std::string_view body) const { return StatusOf(port_, {file, body}); }
 
     /// Its time and status.
     std::pair<double, int> Time(std::string_view file, std::string_view body) const {
