@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 
+#include <csignal>
 #include <filesystem>
 #include <memory>
 
@@ -14,6 +16,7 @@ using testing::HasSubstr;
 using testing::Not;
 
 constexpr auto kUnsaved = "Your progress cannot be saved";
+constexpr auto kSavedAgain = "Your progress is saved again";
 
 /// The game as a program of its own, on a real folder, with no more rights than a player has.
 class StoreOnDisk : public testing::Test {
@@ -61,6 +64,25 @@ TEST_F(StoreOnDisk, ARunThatCouldNotWriteItsStoreLeavesNothingThatStopsTheNextFr
     }
     fs::permissions(store, fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_THAT(Run(), Not(HasSubstr(kUnsaved)));
+    EXPECT_EQ(SavedRuns(), 2);
+}
+
+TEST_F(StoreOnDisk, AFullDiskAtTheStartStopsSavingOnlyUntilThereIsRoom) {
+    // Room for the small files of an installation, not for a page of the store.
+    constexpr auto kFullDisk = "--fsize=2000:unlimited";
+    Run();
+    // A file that would grow past its limit sends its writer a signal; a full disk only fails the write.
+    const auto usual_on_large_file = std::signal(SIGXFSZ, SIG_IGN);
+    const auto game = Start({"prlimit", kFullDisk});
+    EXPECT_THAT(game->Ask("ui"), HasSubstr(kUnsaved));
+    const rlimit roomy{RLIM_INFINITY, RLIM_INFINITY};
+    ASSERT_EQ(prlimit(game->Id(), RLIMIT_FSIZE, &roomy, nullptr), 0);
+    // Anything that the player changes is saved at once.
+    game->Ask("tap DeclineButton");
+    game->Ask("wait 1");
+    EXPECT_THAT(game->Ask("ui"), HasSubstr(kSavedAgain));
+    EXPECT_EQ(game->Finish(), 0) << game->Errors();
+    std::signal(SIGXFSZ, usual_on_large_file);
     EXPECT_EQ(SavedRuns(), 2);
 }
 

@@ -167,6 +167,8 @@ SqliteStorage::SqliteStorage(std::string path, const Log& log) : path_(std::move
 SqliteStorage::~SqliteStorage() = default;
 
 PreferenceTable SqliteStorage::Load() {
+    std::error_code error;
+    const bool was_there = fs::exists(fs::symlink_status(path_, error));
     Outcome outcome = TryToOpen(Access::Write);
     if (outcome == Outcome::Failed) outcome = ReadWithoutWriting();
     if (outcome == Outcome::Damaged) {
@@ -174,11 +176,15 @@ PreferenceTable SqliteStorage::Load() {
         if (SetAside()) outcome = TryToOpen(Access::Write);
     }
     if (outcome == Outcome::Failed) log_.Error("Cannot open {}: {}. Nothing will be saved", path_, trouble_);
+    // What was read, or the nothing that was there, may be written over once the disk or the permissions allow.
+    may_reopen_ = !database_ && (outcome == Outcome::Opened || (outcome == Outcome::Failed && !was_there));
     return stored_;
 }
 
+/// A store that could not be opened for writing is tried again at each save, since space on the disk may have been
+/// made, or a file made writable, since.
 bool SqliteStorage::Store(const PreferenceTable& table) {
-    if (!database_) return false;
+    if (!database_ && !(may_reopen_ && TryToOpen(Access::Write) == Outcome::Opened)) return false;
     try {
         database_->Change(stored_, table);
         stored_ = table;
