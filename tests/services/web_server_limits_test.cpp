@@ -12,12 +12,6 @@ namespace holdout {
 namespace {
 
 constexpr std::size_t kMegabyte = std::size_t{1} << 20U;
-#ifdef __SANITIZE_ADDRESS__
-/// The sanitizer holds freed memory back for a while, to catch whatever still uses it.
-constexpr bool kFreedMemoryIsKept = true;
-#else
-constexpr bool kFreedMemoryIsKept = false;
-#endif
 
 TEST_F(RealWeb, ClientsThatSendTheirRequestsSlowlyKeepNobodyWaitingAndAreCutOff) {
     constexpr int kSlowClients = 100;
@@ -126,7 +120,9 @@ TEST_F(RealWeb, NoFramingOfABodyMakesTheServerKeepMoreThanTheLargestRequest) {
             }));
         }
         for (auto& flood : floods) flood.get();
-        EXPECT_LT(MemoryFigure(server.Id(), "VmHWM"), before + 32 * kMegabyte) << name;
+        if (!kFreedMemoryIsKept) {
+            EXPECT_LT(MemoryFigure(server.Id(), "VmHWM"), before + 32 * kMegabyte) << name;
+        }
     }
     std::signal(SIGPIPE, usual_on_broken_pipe);
     EXPECT_EQ(StatusOf(std::stoi(port), {"get_referral_status.php", "game_id=a"}), 200);
