@@ -35,6 +35,8 @@ bool IsReasonable(const Room& room) {
            room.MaxPlayers <= GameData::kMostPlayers;
 }
 
+bool IsRoomOperation(FrameTag tag) { return tag != FrameTag::Relay && tag != FrameTag::Ping; }
+
 /// How many of the rooms, from the first on, one room list can hold.
 std::size_t CountThatFits(const std::vector<Room>& rooms) {
     Message trial(FrameTag::RoomList);
@@ -60,10 +62,11 @@ Room Relay::HostedRoom::Listing() const {
     return listed;
 }
 
-Relay::Relay(RelayLinks& links, std::string game_id) : links_(links), game_id_(std::move(game_id)) {}
+Relay::Relay(RelayLinks& links, std::string game_id, RelayLimits limits)
+    : links_(links), game_id_(std::move(game_id)), limits_(limits) {}
 
 void Relay::OnConnected(PeerId peer) {
-    peers_[peer].id = peer;
+    peers_.insert_or_assign(peer, Peer{.id = peer, .allowance = Allowance(limits_)});
     links_.Send(peer, Message::Of(FrameTag::Authenticate));
 }
 
@@ -72,6 +75,7 @@ void Relay::OnFrame(PeerId peer, ByteView bytes) {
     if (known == peers_.end()) return;
     try {
         Message frame(bytes);
+        if (!known->second.allowance.Spend(bytes.size(), IsRoomOperation(frame.Tag()))) return;
         Handle(known->second, frame);
     } catch (const WireError&) {
         // Every handler reads its fields before it acts, so a short frame has changed nothing.
@@ -100,6 +104,10 @@ void Relay::Ping() {
         OnDisconnected(id);
         links_.Close(id);
     }
+}
+
+void Relay::Renew() {
+    for (auto& [id, peer] : peers_) peer.allowance.Renew();
 }
 
 void Relay::Handle(Peer& peer, Message& frame) {

@@ -8,6 +8,7 @@
 #include "engine/device/settings.h"
 #include "game/net/message.h"
 #include "game/net/room.h"
+#include "servers/relay/allowance.h"
 #include "servers/relay/player_numbers.h"
 
 namespace holdout {
@@ -29,15 +30,18 @@ class Relay {
 public:
     static constexpr std::chrono::seconds kPingInterval{10};
 
-    explicit Relay(RelayLinks& links, std::string game_id = Settings().game_id);
+    explicit Relay(RelayLinks& links, std::string game_id = Settings().game_id, RelayLimits limits = {});
 
     void OnConnected(PeerId peer);
-    /// A frame that is malformed, or that the peer has no right to send, changes nothing.
+    /// A frame that is malformed, or that the peer has no right to send, changes nothing; nor does one beyond
+    /// what the peer may send in a second.
     void OnFrame(PeerId peer, ByteView bytes);
     void OnDisconnected(PeerId peer);
 
     /// To be called every kPingInterval: pings everyone, and drops whoever has been silent too long.
     void Ping();
+    /// To be called every second: renews what each peer may send.
+    void Renew();
 
 private:
     struct HostedRoom {
@@ -52,6 +56,7 @@ private:
 
     struct Peer {
         PeerId id = 0;
+        Allowance allowance;
         bool is_authenticated = false;
         int silent_rounds = 0;
         HostedRoom* room = nullptr;
@@ -72,6 +77,7 @@ private:
 
     RelayLinks& links_;
     std::string game_id_;
+    RelayLimits limits_;
     std::map<PeerId, Peer> peers_;
     std::map<std::string, HostedRoom> rooms_;
     /// A peer is in one room at most, so a slot only has to tell that room from the one it left before.

@@ -12,27 +12,46 @@ namespace holdout {
 
 class FramedSocket;
 
+/// What the relay lets one connection, and one address, have.
+struct RelayServerLimits {
+    RelayLimits per_connection;
+    /// A party of twelve behind one router, each perhaps with a connection that has not yet timed out, stays well
+    /// below it.
+    int connections_per_address = 64;
+};
+
 /// The relay on TCP. It works while its `io` runs, which must be on one thread.
 class RelayServer : private RelayLinks {
 public:
     /// Throws std::system_error when it cannot listen there. Port 0 picks a free one.
-    RelayServer(asio::io_context& io, const asio::ip::tcp::endpoint& endpoint, std::string game_id);
+    RelayServer(asio::io_context& io, const asio::ip::tcp::endpoint& endpoint, std::string game_id,
+                RelayServerLimits limits = {});
 
     asio::ip::tcp::endpoint Endpoint() const { return acceptor_.local_endpoint(); }
 
 private:
+    struct Link {
+        std::shared_ptr<FramedSocket> socket;
+        asio::ip::address address;
+    };
+
     void Send(PeerId peer, const Bytes& frame) override;
     void Close(PeerId peer) override;
 
     void Accept();
     void Admit(asio::ip::tcp::socket socket);
+    void Forget(PeerId peer);
     void SchedulePing();
+    void ScheduleRenewal();
 
+    RelayServerLimits limits_;
     Relay relay_;
     asio::ip::tcp::acceptor acceptor_;
     asio::steady_timer ping_timer_;
+    asio::steady_timer renewal_timer_;
     asio::steady_timer retry_timer_;
-    std::map<PeerId, std::shared_ptr<FramedSocket>> sockets_;
+    std::map<PeerId, Link> links_;
+    std::map<asio::ip::address, int> connections_;
     PeerId next_peer_ = 1;
 };
 

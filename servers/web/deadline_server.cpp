@@ -110,17 +110,56 @@ private:
     std::size_t head_size_ = 0;
 };
 
+/// Hands each accepted connection on at once, on the thread that accepted it.
+class Handover final : public httplib::TaskQueue {
+public:
+    void enqueue(std::function<void()> task) override { task(); }
+    void shutdown() override {}
+};
+
+std::string AddressOf(socket_t socket) {
+    std::string ip;
+    int port = 0;
+    sockaddr_storage address{};
+    socklen_t size = sizeof address;
+    if (getpeername(socket, reinterpret_cast<sockaddr*>(&address), &size) == 0) NameOf(address, size, ip, port);
+    return ip;
+}
+
+void Hangup(socket_t socket) {
+    shutdown(socket, SHUT_RDWR);
+    close(socket);
+}
+
 }  // namespace
+
+DeadlineServer::DeadlineServer(const Limits& limits)
+    : allowance_(limits.allowance), connections_(limits.connections_per_address), workers_(limits.workers) {
+    new_task_queue = [] { return new Handover; };
+}
+
+DeadlineServer::~DeadlineServer() { workers_.shutdown(); }
 
 void DeadlineServer::WidenBacklog() { ::listen(svr_sock_, SOMAXCONN); }
 
 bool DeadlineServer::process_and_close_socket(socket_t socket) {
+    std::string address = AddressOf(socket);
+    if (!connections_.Take(address)) {
+        Hangup(socket);
+        return false;
+    }
+    workers_.enqueue([this, socket, address = std::move(address)] {
+        Serve(socket);
+        connections_.GiveBack(address);
+    });
+    return true;
+}
+
+void DeadlineServer::Serve(socket_t socket) {
     DeadlineStream stream(socket, allowance_);
     bool closed = false;
-    const bool answered = process_request(stream, true, closed, {});
-    shutdown(socket, SHUT_RDWR);
-    close(socket);
-    return answered;
+    process_request(stream, true, closed, {});
+    Hangup(socket);
 }
 
 }  // namespace holdout

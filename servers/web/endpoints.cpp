@@ -70,8 +70,8 @@ std::string GetReferralStatus(Accounts& accounts, const WebForm& form) {
 }
 
 constexpr WebEndpoint kEndpoints[] = {
-    {"register.php", Register},
-    {"login.php", LogIn},
+    {"register.php", Register, true},
+    {"login.php", LogIn, true},
     {"request_password_reset.php", RequestPasswordReset},
     {"auth_google.php", LinkPlatformPlayer},
     {"get_data.php", GetData},

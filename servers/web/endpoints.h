@@ -25,6 +25,8 @@ struct WebForm {
 struct WebEndpoint {
     std::string_view file;
     std::string (*answer)(Accounts& accounts, const WebForm& form);
+    /// Whether it works out a password's hash, which only a few requests may do at once.
+    bool hashes = false;
 };
 
 std::span<const WebEndpoint> WebEndpoints();

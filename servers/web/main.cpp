@@ -13,6 +13,7 @@ struct Options {
     std::string address = "127.0.0.1";
     std::uint16_t port = 2022;
     std::string data_dir;
+    holdout::WebLimits limits;
 };
 
 std::string UsualDataDir() {
@@ -41,7 +42,7 @@ void Serve(const Options& options) {
     pthread_sigmask(SIG_BLOCK, &stop_signals, nullptr);
     umask(S_IRWXG | S_IRWXO);
 
-    const holdout::WebServer server(options.address, options.port, options.data_dir);
+    const holdout::WebServer server(options.address, options.port, options.data_dir, options.limits);
     std::cout << "listening on " << options.address << ':' << server.Port() << std::endl;
     int received = 0;
     sigwait(&stop_signals, &received);
@@ -58,6 +59,10 @@ int main(int argc, char** argv) try {
     app.add_option("--port", options.port, "Port to listen on; 0 picks a free one");
     app.add_option("--data-dir", options.data_dir,
                    "Folder of the accounts, and of your own config.json and adsconfig.json");
+    app.add_option("--connections-per-address", options.limits.connections_per_address,
+                   "Connections that one address may hold at once");
+    app.add_option("--logins-per-address", options.limits.hashings_per_address,
+                   "Logins and registrations of one address that may wait for a password's hash at once");
     try {
         app.parse(argc, argv);
     } catch (const CLI::Success& help) {

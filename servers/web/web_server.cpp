@@ -25,7 +25,9 @@ constexpr std::size_t kLargestRequest = kEscapedSize * kLargestProgress + kRoomB
 constexpr std::chrono::seconds kAllowance{5};
 /// Threads mostly wait on a slow network, so there are many: a crowd of slow clients leaves some free.
 constexpr std::size_t kWorkers = 256;
+constexpr int kLengthRequired = 411;
 constexpr int kTooLarge = 413;
+constexpr int kTooMany = 429;
 constexpr int kServerFailure = 500;
 
 /// A file of the same name in the data folder replaces each of these.
@@ -59,11 +61,23 @@ std::string DatabaseIn(const std::filesystem::path& folder) {
     return folder / "accounts.db";
 }
 
+/// The game sends every body with its length. Another framing could make the server keep a line of any length,
+/// and without a length a body ends only with the connection.
+bool HasPlainFraming(const httplib::Request& request) {
+    if (request.has_header("Transfer-Encoding")) return false;
+    return request.method != "POST" || request.has_header("Content-Length");
+}
+
 }  // namespace
 
 class WebServer::Running {
 public:
-    Running(const std::string& address, int port, const std::string& folder) : accounts_(DatabaseIn(folder)) {
+    Running(const std::string& address, int port, const std::string& folder, const WebLimits& limits)
+        : accounts_(DatabaseIn(folder)),
+          server_({.allowance = kAllowance,
+                   .workers = kWorkers,
+                   .connections_per_address = limits.connections_per_address}),
+          hashings_(limits.hashings_per_address) {
         Configure();
         for (const WebEndpoint& endpoint : WebEndpoints()) Serve(endpoint);
         for (const auto& [file, usual] : kDocuments) Serve(std::filesystem::path(folder) / file, usual);
@@ -79,7 +93,11 @@ public:
 private:
     void Configure() {
         server_.set_payload_max_length(kLargestRequest);
-        server_.new_task_queue = [] { return new httplib::ThreadPool(kWorkers); };
+        server_.set_pre_routing_handler([](const httplib::Request& request, httplib::Response& response) {
+            if (HasPlainFraming(request)) return httplib::Server::HandlerResponse::Unhandled;
+            response.status = kLengthRequired;
+            return httplib::Server::HandlerResponse::Handled;
+        });
         // The library's own options would let a second server share the port unnoticed.
         server_.set_socket_options([](socket_t socket) {
             const int on = 1;
@@ -116,7 +134,13 @@ private:
             response.status = kTooLarge;
             return;
         }
+        if (!endpoint.hashes) return Answer(endpoint, std::move(body), response);
+        if (!hashings_.Take(request.remote_addr)) {
+            response.status = kTooMany;
+            return;
+        }
         Answer(endpoint, std::move(body), response);
+        hashings_.GiveBack(request.remote_addr);
     }
 
     void Answer(const WebEndpoint& endpoint, std::string body, httplib::Response& response) {
@@ -138,13 +162,14 @@ private:
     }
 
     Accounts accounts_;
-    DeadlineServer server_{kAllowance};
+    DeadlineServer server_;
+    AddressQuota hashings_;
     int port_ = 0;
     std::jthread thread_;
 };
 
-WebServer::WebServer(const std::string& address, int port, const std::string& data_folder)
-    : running_(std::make_unique<Running>(address, port, data_folder)) {}
+WebServer::WebServer(const std::string& address, int port, const std::string& data_folder, WebLimits limits)
+    : running_(std::make_unique<Running>(address, port, data_folder, limits)) {}
 
 WebServer::~WebServer() = default;
 

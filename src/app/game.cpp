@@ -17,6 +17,7 @@ namespace {
 
 constexpr int kDamagedSavesText = 2900;
 constexpr int kUnsavedText = 2901;
+constexpr int kSavedAgainText = 2902;
 
 }  // namespace
 
@@ -73,9 +74,12 @@ void Game::Leave() {
     preferences_.Save();
 }
 
+/// Once when saving stops, and once when it works again.
 void Game::TellIfUnsaved() {
-    if (device_.storage->CanSave() || std::exchange(is_unsaved_told_, true)) return;
-    Tell(kUnsavedText);
+    const bool can_save = device_.storage->CanSave();
+    if (can_save == !is_unsaved_told_) return;
+    is_unsaved_told_ = !can_save;
+    Tell(can_save ? kSavedAgainText : kUnsavedText);
 }
 
 void Game::Tell(int text) { app_.Get<Notices>().Show(app_.Get<Texts>().GetText(text)); }

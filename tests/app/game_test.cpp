@@ -45,8 +45,9 @@ TEST(Game, ANoticeReplacesTheLastOutlivesItsSceneAndGoes) {
     EXPECT_TRUE(game.StepUntil([&] { return !game.Sees("news"); }));
 }
 
-TEST(Game, APlayerIsToldOnceThatSavesFail) {
+TEST(Game, APlayerIsToldOnceThatSavesFailAndOnceThatTheyWorkAgain) {
     constexpr char kNotice[] = "Your progress cannot be saved";
+    constexpr char kSavedAgain[] = "Your progress is saved again";
     TemporaryFolder folder;
     const Log quiet([](LogLevel /*level*/, std::string_view /*line*/) {});
     SqliteStorage storage(folder.PathOf("preferences.db"), quiet);
@@ -69,12 +70,16 @@ TEST(Game, APlayerIsToldOnceThatSavesFail) {
     game.Step(5);
     EXPECT_FALSE(game.Sees(kNotice));
 
-    on_a_full_disk([&] { save('x'); });
+    on_a_full_disk([&] {
+        save('x');
+        save('y');
+    });
     EXPECT_TRUE(game.Sees(kNotice));
     EXPECT_TRUE(game.StepUntil([&] { return !game.Sees(kNotice); }));
     save('y');
+    EXPECT_TRUE(game.Sees(kSavedAgain));
     on_a_full_disk([&] { save('z'); });
-    EXPECT_FALSE(game.Sees(kNotice)) << "once in a run";
+    EXPECT_TRUE(game.Sees(kNotice)) << "again, once saves have worked in between";
 }
 
 TEST(RemoteConfig, OnlyAJsonObjectChangesItsValues) {

@@ -188,6 +188,19 @@ TEST_F(SqliteStorageTest, AStoreThatCannotBeWrittenIsReadAndNothingIsSaved) {
     }
 }
 
+TEST_F(SqliteStorageTest, AStoreThatCouldNotBeReadIsNotWrittenOverOnceItCanBe) {
+    Store(NumberedSave(4));
+    fs::permissions(path, fs::perms::none);
+    const std::string answer = AnsweredWithoutPrivileges([&] {
+        SqliteStorage storage(path, log);
+        storage.Load();
+        fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
+        return fmt::format("saved {}", storage.Store({{"Gems", 1}}));
+    });
+    EXPECT_EQ(answer, "saved false");
+    EXPECT_EQ(Stored(), NumberedSave(4));
+}
+
 TEST_F(SqliteStorageTest, AFullDiskIsLoggedOnceAndTheSaveIsMadeWhenThereIsRoom) {
     Store({{"Gems", 1}});
     SqliteStorage storage(path, log);

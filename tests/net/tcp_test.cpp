@@ -1,4 +1,6 @@
 #include <gmock/gmock.h>
+#include <linux/sockios.h>
+#include <sys/ioctl.h>
 
 #include <asio/read.hpp>
 #include <asio/write.hpp>
@@ -6,6 +8,7 @@
 
 #include "desktop/tcp/framed_socket.h"
 #include "desktop/tcp/tcp_transport.h"
+#include "game/net/message.h"
 #include "servers/relay/relay_server.h"
 #include "tests/net/hex.h"
 #include "tests/net/player.h"
@@ -71,6 +74,72 @@ TEST_F(Loopback, ThreePlayersMeetTalkAndOutliveTheirHost) {
     EXPECT_THAT(third.TakeEvents(), Contains("case 6 from 1")) << "what was queued is sent before closing";
     EXPECT_EQ(third.last_payload, largest);
     EXPECT_FALSE(third.Network().IsServer);
+}
+
+/// Frames of a client that never reads, each behind its length, as one flood.
+std::vector<std::uint8_t> FloodOf(const std::vector<Bytes>& frames, int repeats) {
+    std::vector<std::uint8_t> flood = Framed(Message::Of(FrameTag::Authenticate, Settings().game_id, "h", "f", "d"));
+    for (int repeat = 0; repeat < repeats; ++repeat) {
+        for (const Bytes& frame : frames) {
+            const std::vector<std::uint8_t> framed = Framed(frame);
+            flood.insert(flood.end(), framed.begin(), framed.end());
+        }
+    }
+    return flood;
+}
+
+/// Whether the other side has read all that was written.
+bool HasBeenRead(tcp::socket& socket) {
+    int unread = 0;
+    return ioctl(socket.native_handle(), SIOCOUTQ, &unread) == 0 && unread == 0;
+}
+
+TEST_F(Loopback, NoFloodOfAnotherConnectionThrowsAPlayerOut) {
+    constexpr std::uint16_t kSlot = 0;
+    constexpr int kRealMessages = 50;
+    struct Flood {
+        const char* name;
+        std::vector<Bytes> frames;
+        int repeats;
+    };
+    Player& host = Online();
+    Player& guest = Online();
+    host.Network().CreateMatch();
+    ASSERT_TRUE(Eventually([&] { return host.Network().IsSocketConnected; }));
+    guest.Network().FindMatch();
+    ASSERT_TRUE(Eventually([&] { return !guest.rooms.empty(); }));
+    const std::string room = guest.rooms[0].Name;
+    const std::string version = guest.rooms[0].AppVersion;
+    guest.Network().ConnectToMatch(room);
+    ASSERT_TRUE(Eventually([&] { return guest.Network().ServerUserID == 1; }));
+    const Bytes enter = Message::Of(FrameTag::JoinRoom, room, version);
+    const Bytes leave = Message::Of(FrameTag::LeaveRoom, kSlot);
+    const Flood floods[] = {
+        {"joins and leaves of an outsider", {enter, leave}, 10'000},
+        {"broadcasts of a member", {enter, Message::Of(FrameTag::Relay, kSlot, kBroadcastTarget, 5, Bytes{1})}, 20'000},
+        {"room lists", {Message::Of(FrameTag::RoomList)}, 20'000},
+    };
+    for (const Flood& flood : floods) {
+        tcp::socket flooder(io_);
+        flooder.connect(server_.Endpoint());
+        asio::write(flooder, asio::buffer(FloodOf(flood.frames, flood.repeats)));
+        // The games do not run meanwhile, as when a flood comes faster than a frame.
+        while (!HasBeenRead(flooder)) io_.run_for(std::chrono::milliseconds(4));
+        io_.run_for(std::chrono::milliseconds(100));
+        for (int message = 0; message < kRealMessages; ++message) guest.Network().SendMess(1000 + message, Bytes{2}, 1);
+        std::vector<std::string> heard;
+        const auto real_messages = [&] {
+            for (std::string& event : host.TakeEvents()) {
+                if (event.starts_with("case ") && !event.starts_with("case 5 ")) heard.push_back(std::move(event));
+            }
+            return std::ssize(heard) >= kRealMessages;
+        };
+        ASSERT_TRUE(Eventually(real_messages)) << flood.name;
+        for (int message = 0; message < kRealMessages; ++message)
+            EXPECT_EQ(heard.at(message), fmt::format("case {} from 2", 1000 + message)) << flood.name;
+        EXPECT_TRUE(host.Network().IsSocketConnected && guest.Network().IsSocketConnected) << flood.name;
+        EXPECT_THAT(guest.TakeEvents(), testing::Not(Contains("lost"))) << flood.name;
+    }
 }
 
 TEST_F(Loopback, APingIsAnsweredWithTenBytes) {

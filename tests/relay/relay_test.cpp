@@ -85,6 +85,7 @@ TEST_F(RelayRules, ClosesARoomThatHasNoNumberToGiveUntilALeaversNumberHasRested)
     for (int visit = 0; visit < PlayerNumbers::kLimit; ++visit) {
         Say(flooder, FrameTag::JoinRoom, "room", "1.0");
         Say(flooder, FrameTag::LeaveRoom, kFirstSlot);
+        relay_.Renew();
     }
     const PeerId browser = Arrive();
     const auto listed = [&] {
@@ -152,6 +153,38 @@ TEST_F(RelayRules, ListsAsManyRoomsAsOneFrameHolds) {
     const int count = frame.ReadCount();
     EXPECT_EQ(count, 19);
     for (int room = 0; room < count; ++room) EXPECT_EQ(Room::ReadListing(frame).PlayersCount, 1);
+}
+
+TEST_F(RelayRules, PassesOnNoMoreThanAConnectionMaySendInASecond) {
+    constexpr RelayLimits kLimits;
+    constexpr int kLargest = 19'000;
+    const Bytes small = Message::Of(FrameTag::Relay, kFirstSlot, kBroadcastTarget, 5, Bytes{1});
+    const Bytes large = Message::Of(FrameTag::Relay, kFirstSlot, kBroadcastTarget, 5, Bytes(kLargest));
+    const struct {
+        const char* name;
+        std::vector<Bytes> frames;
+        std::int64_t per_second;
+    } floods[] = {
+        {"small broadcasts", {small}, kLimits.frames_per_second},
+        {"large broadcasts", {large}, kLimits.bytes_per_second / static_cast<std::int64_t>(large.size())},
+        {"joins and leaves",
+         {Message::Of(FrameTag::JoinRoom, "room", "1.0"), Message::Of(FrameTag::LeaveRoom, kFirstSlot)},
+         kLimits.room_operations_per_second},
+    };
+    const PeerId host = Create("room", 4);
+    for (const auto& flood : floods) {
+        const PeerId flooder = Join("room");
+        const auto send_all = [&] {
+            for (std::int64_t frame = 0; frame < 10 * kLimits.frames_per_second; ++frame)
+                relay_.OnFrame(flooder, flood.frames[frame % flood.frames.size()]);
+        };
+        send_all();
+        Take(host);
+        relay_.Renew();
+        send_all();
+        EXPECT_EQ(std::ssize(Take(host)), flood.per_second) << flood.name;
+        relay_.OnDisconnected(flooder);
+    }
 }
 
 TEST_F(RelayRules, KeepsServingAfterNonsense) {

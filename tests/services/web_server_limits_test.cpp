@@ -6,17 +6,12 @@
 
 #include "tests/services/real_web.h"
 #include "tests/support/connection.h"
+#include "tests/support/form_post.h"
 
 namespace holdout {
 namespace {
 
 constexpr std::size_t kMegabyte = std::size_t{1} << 20U;
-#ifdef __SANITIZE_ADDRESS__
-/// The sanitizer holds freed memory back for a while, to catch whatever still uses it.
-constexpr bool kFreedMemoryIsKept = true;
-#else
-constexpr bool kFreedMemoryIsKept = false;
-#endif
 
 TEST_F(RealWeb, ClientsThatSendTheirRequestsSlowlyKeepNobodyWaitingAndAreCutOff) {
     constexpr int kSlowClients = 100;
@@ -26,7 +21,7 @@ TEST_F(RealWeb, ClientsThatSendTheirRequestsSlowlyKeepNobodyWaitingAndAreCutOff)
     // Each sends a request a line at a time, and never finishes it.
     std::vector<Connection> slow;
     for (int client = 0; client < kSlowClients; ++client) {
-        slow.emplace_back(std::stoi(port));
+        slow.emplace_back(std::stoi(port), "127.0.0.2");
         slow.back().Send("POST /login.php HTTP/1.1\r\n");
     }
     const auto drip = [&] {
@@ -99,6 +94,60 @@ TEST_F(RealWeb, RefusesAHeadLongerThanAnyRequestNeedsAndKeepsNoMemoryForIt) {
     if (!kFreedMemoryIsKept) {
         EXPECT_LT(MemoryFigure(server.Id(), "VmRSS"), before + 8 * kMegabyte);
     }
+}
+
+TEST_F(RealWeb, NoFramingOfABodyMakesTheServerKeepMoreThanTheLargestRequest) {
+    constexpr int kFloods = 16;
+    const std::string endless(8'000'000, '1');
+    const std::string head = "POST /save_data.php HTTP/1.1\r\nHost: 127.0.0.1\r\n";
+    const std::string chunked = head + "Transfer-Encoding: chunked\r\n\r\n";
+    const std::pair<const char*, std::string> framings[] = {
+        {"a chunk's size", chunked},
+        {"a chunk's extension", chunked + "1;"},
+        {"a trailer", chunked + "0\r\nX-Trailer: "},
+        {"no length", head + "\r\n"},
+    };
+    const auto usual_on_broken_pipe = std::signal(SIGPIPE, SIG_IGN);
+    for (const auto& [name, start] : framings) {
+        const std::size_t before = MemoryFigure(server.Id(), "VmRSS");
+        ForgetPeak(server.Id());
+        std::vector<std::future<void>> floods;
+        for (int flood = 0; flood < kFloods; ++flood) {
+            floods.push_back(std::async(std::launch::async, [&] {
+                const Connection connection(std::stoi(port));
+                if (connection.Send(start)) connection.Send(endless);
+                EXPECT_TRUE(Eventually([&] { return connection.IsClosed(); })) << name;
+            }));
+        }
+        for (auto& flood : floods) flood.get();
+        if (!kFreedMemoryIsKept) {
+            EXPECT_LT(MemoryFigure(server.Id(), "VmHWM"), before + 32 * kMegabyte) << name;
+        }
+    }
+    std::signal(SIGPIPE, usual_on_broken_pipe);
+    EXPECT_EQ(StatusOf(std::stoi(port), {"get_referral_status.php", "game_id=a"}), 200);
+}
+
+TEST_F(RealWeb, OneAddressCannotKeepTheWorkersFromAnother) {
+    constexpr int kIdle = 2000;
+    std::vector<Connection> idle;
+    for (int client = 0; client < kIdle; ++client) idle.emplace_back(std::stoi(port));
+    // As long as the game waits for an answer.
+    const FormPost request{"get_referral_status.php", "game_id=a", "127.0.0.2", std::chrono::seconds(20)};
+    EXPECT_EQ(StatusOf(std::stoi(port), request), 200);
+}
+
+TEST_F(RealWeb, OneAddressMayHaveOnlySoManyLoginsWaitingForTheirHash) {
+    constexpr int kLogins = 100;
+    std::vector<std::future<int>> statuses;
+    for (int login = 0; login < kLogins; ++login) {
+        statuses.push_back(std::async(std::launch::async, [this] {
+            return StatusOf(std::stoi(port), {"login.php", "username=ann&password=wrong"});
+        }));
+    }
+    EXPECT_EQ(StatusOf(std::stoi(port), {"login.php", "username=ann&password=wrong", "127.0.0.2"}), 200);
+    const auto refused = std::ranges::count_if(statuses, [](std::future<int>& status) { return status.get() == 429; });
+    EXPECT_GE(refused, kLogins / 4);
 }
 
 TEST_F(RealWeb, ALoginWithAnUnknownNameCostsAsMuchAsAWrongPassword) {

@@ -1,5 +1,6 @@
 #include "tests/support/connection.h"
 
+#include <arpa/inet.h>
 #include <fmt/core.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -13,9 +14,12 @@
 
 namespace holdout {
 
-Connection::Connection(int port) : socket_(socket(AF_INET, SOCK_STREAM, 0)) {
+Connection::Connection(int port, const std::string& from) : socket_(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
     sockaddr_in server{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
-    if (socket_ < 0 || connect(socket_, reinterpret_cast<const sockaddr*>(&server), sizeof server) != 0)
+    sockaddr_in own{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {}};
+    if (socket_ < 0 || inet_pton(AF_INET, from.c_str(), &own.sin_addr) != 1 ||
+        bind(socket_, reinterpret_cast<const sockaddr*>(&own), sizeof own) != 0 ||
+        connect(socket_, reinterpret_cast<const sockaddr*>(&server), sizeof server) != 0)
         throw std::runtime_error(fmt::format("cannot connect to port {}", port));
 }
 

@@ -10,7 +10,10 @@ namespace holdout {
 /// A plain TCP connection to a port of this machine, for a client that behaves as badly as it likes.
 class Connection {
 public:
-    explicit Connection(int port);
+    static constexpr const char* kThisMachine = "127.0.0.1";
+
+    /// From an address of this machine; loopback has all of 127.0.0.0/8, so a test can be several machines.
+    explicit Connection(int port, const std::string& from = kThisMachine);
     Connection(Connection&& other) noexcept;
     Connection& operator=(Connection&&) = delete;
     Connection(const Connection&) = delete;

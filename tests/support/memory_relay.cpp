@@ -12,7 +12,8 @@ namespace {
 
 using Kind = TransportEvent::Kind;
 
-constexpr std::int64_t kFramesBetweenPings = Relay::kPingInterval.count() * 60;
+constexpr std::int64_t kFramesInASecond = 60;
+constexpr std::int64_t kFramesBetweenPings = Relay::kPingInterval.count() * kFramesInASecond;
 
 /// One direction of a connection. An event that is late holds back those behind it.
 class Lane {
@@ -54,7 +55,8 @@ public:
     }
 
     void Step() {
-        if (++now_ % kFramesBetweenPings == 0) relay_.Ping();
+        if (++now_ % kFramesInASecond == 0) relay_.Renew();
+        if (now_ % kFramesBetweenPings == 0) relay_.Ping();
         Deliver();
     }
 

@@ -26,6 +26,14 @@ bool DropPrivileges();
 /// One of the figures that the system keeps of a process's memory, in bytes: "VmRSS" for what it holds, "VmHWM" for
 /// the most that it has held. 0 when there is no such figure.
 std::size_t MemoryFigure(pid_t process, std::string_view figure);
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+/// The sanitizers hold freed memory back for a while, to catch whatever still uses it, so a process's figures then
+/// say little of what it keeps.
+inline constexpr bool kFreedMemoryIsKept = true;
+#else
+inline constexpr bool kFreedMemoryIsKept = false;
+#endif
+
 /// The most that the process has held starts again from what it holds now.
 void ForgetPeak(pid_t process);
 

@@ -50,6 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 break;
             default:
                 relay.Ping();
+                relay.Renew();
         }
         // The server learns that a connection it closed has ended, and someone else connects.
         for (PeerId& other : peers) {

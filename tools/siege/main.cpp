@@ -11,7 +11,7 @@
 namespace {
 
 constexpr std::string_view kUsage = R"(Usage: holdout-siege [web | relay]
-Sets hostile clients on both servers, in about two minutes, or on the one named, and prints what they bore.
+Sets hostile clients on both servers, in about five minutes, or on the one named, and prints what they bore.
 )";
 
 }  // namespace
@@ -26,9 +26,16 @@ int main(int argc, char** argv) try {
     if (only != "relay") {
         BesiegeWithSlowClients();
         BesiegeWithFields();
+        BesiegeWithChunks();
         TimeLogins();
+        BesiegeWithLogins();
     }
-    if (only != "web") BesiegeWithJoins();
+    if (only != "web") {
+        BesiegeWithRoomFloods();
+        BesiegeWithDeafMembers();
+        BesiegeWithUnreadLists();
+        BesiegeWithACrowd();
+    }
     return 0;
 } catch (const std::exception& failure) {
     fmt::print(stderr, "holdout-siege: {}\n", failure.what());

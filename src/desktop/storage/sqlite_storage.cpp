@@ -40,6 +40,19 @@ std::string Uri(const std::string& path, const char* options) {
     return uri + options;
 }
 
+/// The log of the newest saves, and the index that those who have the store open share of it.
+std::vector<std::string> SideFilesOf(const std::string& path) { return {path + "-wal", path + "-shm"}; }
+
+/// SQLite gives its side files the mode of the main file, so a run that could only read a file that could not be
+/// written may have left one that cannot be written either. Ours are mended; one of somebody else's is the cause.
+void MakeSideFilesWritable(const std::string& path) {
+    for (const std::string& side_file : SideFilesOf(path)) {
+        if (access(side_file.c_str(), F_OK) != 0 || access(side_file.c_str(), W_OK) == 0) continue;
+        if (chmod(side_file.c_str(), S_IRUSR | S_IWUSR) != 0)
+            throw SqliteError(fmt::format("{} cannot be written", side_file).c_str(), false);
+    }
+}
+
 }  // namespace
 
 class SqliteStorage::Database {
@@ -53,8 +66,12 @@ public:
             // SQLite gives its side files the mode of the main one.
             const int file = open(path.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, S_IRUSR | S_IWUSR);
             if (file >= 0) close(file);
+            MakeSideFilesWritable(path);
             result = sqlite3_open_v2(path.c_str(), &opened, SQLITE_OPEN_READWRITE, nullptr);
         } else {
+            for (const std::string& side_file : SideFilesOf(path)) {
+                if (::access(side_file.c_str(), F_OK) != 0) made_side_files_.paths.push_back(side_file);
+            }
             // Read-only, a store needs the side files that hold its newest saves. Where there are none and
             // none can be made, it is read as a file that nobody changes.
             const char* options = access == Access::Read ? "?mode=ro" : "?mode=ro&immutable=1";
@@ -128,6 +145,20 @@ private:
         }
     }
 
+    /// What reading alone made has the mode of the main file, which could not be written. It is taken away once the
+    /// store is closed, so that it cannot stand in the way of a later run that writes; a side file that can be
+    /// written is some other game's.
+    struct Leftovers {
+        std::vector<std::string> paths;
+
+        ~Leftovers() {
+            for (const std::string& path : paths) {
+                if (access(path.c_str(), W_OK) != 0) unlink(path.c_str());
+            }
+        }
+    };
+
+    Leftovers made_side_files_;
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> handle_{nullptr, sqlite3_close};
 };
 
@@ -136,6 +167,8 @@ SqliteStorage::SqliteStorage(std::string path, const Log& log) : path_(std::move
 SqliteStorage::~SqliteStorage() = default;
 
 PreferenceTable SqliteStorage::Load() {
+    std::error_code error;
+    const bool was_there = fs::exists(fs::symlink_status(path_, error));
     Outcome outcome = TryToOpen(Access::Write);
     if (outcome == Outcome::Failed) outcome = ReadWithoutWriting();
     if (outcome == Outcome::Damaged) {
@@ -143,11 +176,15 @@ PreferenceTable SqliteStorage::Load() {
         if (SetAside()) outcome = TryToOpen(Access::Write);
     }
     if (outcome == Outcome::Failed) log_.Error("Cannot open {}: {}. Nothing will be saved", path_, trouble_);
+    // What was read, or the nothing that was there, may be written over once the disk or the permissions allow.
+    may_reopen_ = !database_ && (outcome == Outcome::Opened || (outcome == Outcome::Failed && !was_there));
     return stored_;
 }
 
+/// A store that could not be opened for writing is tried again at each save, since space on the disk may have been
+/// made, or a file made writable, since.
 bool SqliteStorage::Store(const PreferenceTable& table) {
-    if (!database_) return false;
+    if (!database_ && !(may_reopen_ && TryToOpen(Access::Write) == Outcome::Opened)) return false;
     try {
         database_->Change(stored_, table);
         stored_ = table;

@@ -17,8 +17,8 @@ public:
 
     /// What is in the way of a store, be it a damaged file, a folder, a dangling link or a table of
     /// another shape, is set aside and a new store begun. A store that cannot be written is read, and
-    /// then nothing is stored; one that cannot even be read is left alone, so that the defaults never
-    /// overwrite it.
+    /// then nothing is stored until it can be; one that cannot even be read is left alone, so that the
+    /// defaults never overwrite it.
     PreferenceTable Load() override;
     bool Store(const PreferenceTable& table) override;
     bool WasDamaged() const override { return was_damaged_; }
@@ -41,6 +41,7 @@ private:
     std::string trouble_;
     bool was_damaged_ = false;
     bool is_failing_ = false;
+    bool may_reopen_ = false;
 };
 
 }  // namespace holdout

@@ -38,8 +38,10 @@ std::shared_ptr<FramedSocket> FramedSocket::Start(asio::ip::tcp::socket socket, 
 
 void FramedSocket::Send(std::span<const std::uint8_t> message) {
     if (is_closing_ || !socket_.is_open()) return;
-    if (outgoing_.size() >= Transport::kMaxQueuedMessages) return Abort();
+    if (outgoing_.size() >= Transport::kMaxQueuedMessages || queued_bytes_ + message.size() > kMaxQueuedBytes)
+        return Abort();
     outgoing_.push_back(Framed(message));
+    queued_bytes_ += outgoing_.back().size();
     if (outgoing_.size() == 1) WriteNext();
 }
 
@@ -48,7 +50,14 @@ void FramedSocket::Close() {
     if (outgoing_.empty()) FinishSending();
 }
 
+void FramedSocket::ReadOn() {
+    is_held_ = false;
+    if (!is_reading_) ReadLength();
+}
+
+/// On a socket that has been closed meanwhile the read fails at once, and reports the end.
 void FramedSocket::ReadLength() {
+    is_reading_ = true;
     asio::async_read(socket_, asio::buffer(length_), [this, self = shared_from_this()](std::error_code error, auto) {
         std::size_t size = 0;
         for (std::uint8_t byte : length_) size = size << 8 | byte;
@@ -62,6 +71,10 @@ void FramedSocket::ReadMessage(std::size_t size) {
     asio::async_read(socket_, asio::buffer(incoming_), [this, self = shared_from_this()](std::error_code error, auto) {
         if (error) return End();
         if (!is_closing_) on_message_(std::exchange(incoming_, {}));
+        if (is_held_) {
+            is_reading_ = false;
+            return;
+        }
         ReadLength();
     });
 }
@@ -72,6 +85,7 @@ void FramedSocket::WriteNext() {
     asio::async_write(socket_, bytes, [this, self = shared_from_this()](std::error_code error, auto) {
         deadline_.cancel();
         if (error || !socket_.is_open()) return Abort();
+        queued_bytes_ -= outgoing_.front().size();
         outgoing_.pop_front();
         if (!outgoing_.empty()) return WriteNext();
         if (is_closing_) FinishSending();

@@ -17,10 +17,14 @@ std::vector<std::uint8_t> Framed(std::span<const std::uint8_t> message);
 
 /// A TCP connection that carries whole messages, each behind its length as four big-endian bytes.
 ///
-/// It ends by itself when the other side closes, announces an impossible length or stops reading.
-/// It must be used only on the thread that runs its socket's io_context.
+/// It ends by itself when the other side closes, announces an impossible length or stops reading, be it for the
+/// time of a send or for longer than the queue holds. It must be used only on the thread that runs its socket's
+/// io_context.
 class FramedSocket : public std::enable_shared_from_this<FramedSocket> {
 public:
+    /// What may wait to be sent: 200 of the largest messages, or many seconds of a full room in a fight.
+    static constexpr std::size_t kMaxQueuedBytes = std::size_t{4} << 20U;
+
     using OnMessage = std::function<void(std::vector<std::uint8_t>)>;
     using OnEnded = std::function<void()>;
 
@@ -31,6 +35,11 @@ public:
 
     /// Sends what is queued and then closes. No handler runs after this.
     void Close();
+
+    /// Reads no further than the message that is being handed over, until ReadOn, so that whoever cannot keep up
+    /// leaves the rest to wait on the network.
+    void HoldBack() { is_held_ = true; }
+    void ReadOn();
 
 private:
     FramedSocket(asio::ip::tcp::socket socket, OnMessage on_message, OnEnded on_ended);
@@ -50,7 +59,10 @@ private:
     std::array<std::uint8_t, 4> length_{};
     std::vector<std::uint8_t> incoming_;
     std::deque<std::vector<std::uint8_t>> outgoing_;
+    std::size_t queued_bytes_ = 0;
     bool is_closing_ = false;
+    bool is_held_ = false;
+    bool is_reading_ = false;
 };
 
 }  // namespace holdout

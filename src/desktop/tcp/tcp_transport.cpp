@@ -66,6 +66,12 @@ public:
         if (events_.empty()) return std::nullopt;
         TransportEvent event = std::move(events_.front());
         events_.pop_front();
+        if (is_held_ && events_.size() <= kMaxQueuedMessages / 2) {
+            is_held_ = false;
+            asio::post(resolver_.get_executor(), [self = shared_from_this()] {
+                if (self->framed_) self->framed_->ReadOn();
+            });
+        }
         return event;
     }
 
@@ -77,9 +83,17 @@ private:
         framed_ = FramedSocket::Start(
             std::move(socket_),
             [self = shared_from_this()](std::vector<std::uint8_t> message) {
-                if (self->Report({Kind::Data, std::move(message)}) > kMaxQueuedMessages) self->End();
+                if (self->Report({Kind::Data, std::move(message)}) >= kMaxQueuedMessages) self->HoldBack();
             },
             [self = shared_from_this()] { self->End(); });
+    }
+
+    /// A flood that others send through the server is no fault of the connection: it waits on the network
+    /// while the game catches up.
+    void HoldBack() {
+        const std::scoped_lock lock(mutex_);
+        is_held_ = true;
+        framed_->HoldBack();
     }
 
     /// Returns how many events now wait for the game.
@@ -95,6 +109,8 @@ private:
     std::shared_ptr<FramedSocket> framed_;
     bool has_ended_ = false;
     std::mutex mutex_;
+    /// Guarded by the mutex.
+    bool is_held_ = false;
     std::deque<TransportEvent> events_;
 };
 

@@ -23,7 +23,8 @@ struct TransportEvent {
 class Transport {
 public:
     static constexpr std::size_t kMaxMessageSize = 20000;
-    /// More messages than this waiting in either direction end the connection.
+    /// More messages than this waiting to be sent end the connection. As many waiting to be polled make the
+    /// transport stop reading until the game has taken half of them.
     static constexpr std::size_t kMaxQueuedMessages = 10000;
 
     virtual ~Transport() = default;
