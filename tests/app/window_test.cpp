@@ -221,6 +221,14 @@ TEST_F(WindowTest, WhatIsTypedInThePictureOfTheKeyOrTheClickThatBringsAFieldIsAl
     AskTwin("tap Canvas/Switch");
     AskTwin("type 12345");
     EXPECT_TRUE(ShowsTheSame());
+    // With Caps Lock on, Shift makes a small letter.
+    Click("Canvas/Switch");
+    Xdotool({"key", "Caps_Lock"});
+    InOnePicture(game, {"key", "--delay", "1", "y", "shift+o", "k", "Return"});
+    Xdotool({"key", "Caps_Lock"});
+    AskTwin("key Y");
+    AskTwin("type oK");
+    EXPECT_TRUE(ShowsTheSame());
 
     Quit(game);
 }
