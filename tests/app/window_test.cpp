@@ -221,6 +221,14 @@ TEST_F(WindowTest, WhatIsTypedInThePictureOfTheKeyOrTheClickThatBringsAFieldIsAl
     AskTwin("tap Canvas/Switch");
     AskTwin("type 12345");
     EXPECT_TRUE(ShowsTheSame());
+    // With Caps Lock on, Shift makes a small letter, and a space is a space with Shift too.
+    Click("Canvas/Switch");
+    Xdotool({"key", "Caps_Lock"});
+    InOnePicture(game, {"key", "--delay", "1", "y", "shift+o", "shift+space", "k", "Return"});
+    Xdotool({"key", "Caps_Lock"});
+    AskTwin("key Y");
+    AskTwin("type o K");
+    EXPECT_TRUE(ShowsTheSame());
 
     Quit(game);
 }

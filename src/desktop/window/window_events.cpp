@@ -36,8 +36,9 @@ Key KeyAt(SDL_Scancode place) {
 }
 
 /// The letters of a key that was struck before the device was turning keys into letters, from the keyboard's layout.
-/// The layout tells only what a key gives by itself, so a key that Shift changes in another way than into a capital,
-/// or that AltGr or a control key changes, makes none.
+/// The layout tells only what a key gives by itself, so a key that Shift changes in another way than between small and
+/// capital, or that AltGr or a control key changes, makes none; the space bar gives a space with Shift too. Caps Lock
+/// turns what Shift makes the other way round.
 std::string LettersOf(const SDL_Keysym& keysym) {
     static const std::locale kUnicode = [] {
         try {
@@ -50,8 +51,8 @@ std::string LettersOf(const SDL_Keysym& keysym) {
     if (!is_letter || (keysym.mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI | KMOD_MODE)) != 0) return {};
     auto letter = static_cast<wchar_t>(keysym.sym);
     const bool is_shifted = (keysym.mod & KMOD_SHIFT) != 0;
+    if (is_shifted && letter != L' ' && std::toupper(letter, kUnicode) == letter) return {};
     if (is_shifted != ((keysym.mod & KMOD_CAPS) != 0)) letter = std::toupper(letter, kUnicode);
-    if (is_shifted && std::tolower(letter, kUnicode) == letter) return {};
     return EncodeUtf8(std::u32string(1, static_cast<char32_t>(letter)));
 }
 
