@@ -6,9 +6,10 @@
 namespace holdout {
 
 /// How much one connection may ask of the relay each second. The game at its busiest, a full room in a fight,
-/// sends 47 frames, 43 KB and 5 room operations a second from one connection.
+/// sends 47 frames, 43 KB and 5 room operations a second from one connection. The other eleven of a room, each at the
+/// limit, send one member no more frames than a game takes, 100 a frame, at 17 frames a second.
 struct RelayLimits {
-    std::int64_t frames_per_second = 300;
+    std::int64_t frames_per_second = 150;
     std::int64_t bytes_per_second = 256 << 10;
     /// Creating, joining, leaving and listing rooms, and changing one: each tells others, or builds a list.
     std::int64_t room_operations_per_second = 50;

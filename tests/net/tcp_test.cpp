@@ -45,6 +45,16 @@ protected:
         return condition();
     }
 
+    /// The host makes a room and the guest, who found it in the list, joins it.
+    bool MeetInARoom(Player& host, Player& guest) {
+        host.Network().CreateMatch();
+        if (!Eventually([&] { return host.Network().IsSocketConnected; })) return false;
+        guest.Network().FindMatch();
+        if (!Eventually([&] { return !guest.rooms.empty(); })) return false;
+        guest.Network().ConnectToMatch(guest.rooms[0].Name);
+        return Eventually([&] { return guest.Network().ServerUserID == 1; });
+    }
+
     asio::io_context io_;
     RelayServer server_{io_, {asio::ip::address_v4::loopback(), 0}, Settings().game_id};
     std::list<Player> players_;
@@ -104,14 +114,9 @@ TEST_F(Loopback, NoFloodOfAnotherConnectionThrowsAPlayerOut) {
     };
     Player& host = Online();
     Player& guest = Online();
-    host.Network().CreateMatch();
-    ASSERT_TRUE(Eventually([&] { return host.Network().IsSocketConnected; }));
-    guest.Network().FindMatch();
-    ASSERT_TRUE(Eventually([&] { return !guest.rooms.empty(); }));
+    ASSERT_TRUE(MeetInARoom(host, guest));
     const std::string room = guest.rooms[0].Name;
     const std::string version = guest.rooms[0].AppVersion;
-    guest.Network().ConnectToMatch(room);
-    ASSERT_TRUE(Eventually([&] { return guest.Network().ServerUserID == 1; }));
     const Bytes enter = Message::Of(FrameTag::JoinRoom, room, version);
     const Bytes leave = Message::Of(FrameTag::LeaveRoom, kSlot);
     const Flood floods[] = {
@@ -140,6 +145,63 @@ TEST_F(Loopback, NoFloodOfAnotherConnectionThrowsAPlayerOut) {
         EXPECT_TRUE(host.Network().IsSocketConnected && guest.Network().IsSocketConnected) << flood.name;
         EXPECT_THAT(guest.TakeEvents(), testing::Not(Contains("lost"))) << flood.name;
     }
+}
+
+/// Reads and forgets whatever has come, without waiting.
+void Skim(tcp::socket& socket) {
+    std::array<std::uint8_t, 1 << 16> scratch{};
+    std::error_code error;
+    while (socket.available(error) > 0 && !error) socket.read_some(asio::buffer(scratch), error);
+}
+
+TEST_F(Loopback, ARoomOfMembersThatAllSendTheirMostAtOnceThrowsNoPlayerOut) {
+    constexpr std::uint16_t kSlot = 0;
+    constexpr int kMembers = 10;
+    constexpr int kRealMessages = 50;
+    Player& host = Online();
+    Player& guest = Online();
+    ASSERT_TRUE(MeetInARoom(host, guest));
+    const std::string room = guest.rooms[0].Name;
+    // Each member sends all that it may in a burst: together, more than may wait for one member.
+    const Bytes enter = Message::Of(FrameTag::JoinRoom, room, guest.rooms[0].AppVersion);
+    const Bytes broadcast = Message::Of(FrameTag::Relay, kSlot, kBroadcastTarget, 5, Bytes(800, 7));
+    const int burst = static_cast<int>(RelayLimits().frames_per_second * 4);
+    std::list<tcp::socket> members;
+    for (int member = 0; member < kMembers; ++member) {
+        tcp::socket& socket = members.emplace_back(io_);
+        socket.connect(server_.Endpoint());
+        asio::write(socket, asio::buffer(FloodOf({enter}, 1)));
+        io_.run_for(std::chrono::milliseconds(20));
+    }
+    const std::vector<std::uint8_t> flood = FloodOf({broadcast}, burst);
+    for (tcp::socket& socket : members) socket.non_blocking(true);
+    std::vector<std::string> heard;
+    const auto flooding_until = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+    for (int round = 0; std::chrono::steady_clock::now() < flooding_until; ++round) {
+        for (tcp::socket& socket : members) {
+            std::error_code full;
+            socket.write_some(asio::buffer(flood), full);
+            Skim(socket);
+        }
+        if (round == 10) {
+            for (int message = 0; message < kRealMessages; ++message)
+                guest.Network().SendMess(1000 + message, Bytes{2}, 1);
+        }
+        io_.run_for(std::chrono::milliseconds(4));
+        for (Player& player : players_) player.app.Step();
+        for (std::string& event : host.TakeEvents()) {
+            if (event.starts_with("case 10")) heard.push_back(std::move(event));
+        }
+    }
+    ASSERT_TRUE(Eventually([&] {
+        for (std::string& event : host.TakeEvents()) {
+            if (event.starts_with("case 10")) heard.push_back(std::move(event));
+        }
+        return std::ssize(heard) >= kRealMessages;
+    }));
+    for (int message = 0; message < kRealMessages; ++message)
+        EXPECT_EQ(heard.at(message), fmt::format("case {} from 2", 1000 + message));
+    EXPECT_TRUE(host.Network().IsSocketConnected && guest.Network().IsSocketConnected);
 }
 
 TEST_F(Loopback, APingIsAnsweredWithTenBytes) {

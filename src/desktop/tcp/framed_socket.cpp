@@ -10,6 +10,7 @@ namespace holdout {
 namespace {
 
 constexpr std::chrono::seconds kSendTimeout{5};
+constexpr std::size_t kMostBytesInAWrite = 64 << 10;
 
 }  // namespace
 
@@ -79,17 +80,37 @@ void FramedSocket::ReadMessage(std::size_t size) {
     });
 }
 
+/// Whatever has queued up goes in one write, so that a member who reads keeps up with a room whose members all
+/// send at once; and no more than kMostBytesInAWrite, so that one who reads slowly still finishes a write in time.
 void FramedSocket::WriteNext() {
     StartDeadline();
-    const auto bytes = asio::buffer(outgoing_.front());
-    asio::async_write(socket_, bytes, [this, self = shared_from_this()](std::error_code error, auto) {
-        deadline_.cancel();
-        if (error || !socket_.is_open()) return Abort();
+    const std::vector<asio::const_buffer> frames = FramesToWrite();
+    asio::async_write(socket_, frames,
+                      [this, self = shared_from_this(), count = frames.size()](std::error_code error, auto) {
+                          deadline_.cancel();
+                          if (error || !socket_.is_open()) return Abort();
+                          Written(count);
+                      });
+}
+
+std::vector<asio::const_buffer> FramedSocket::FramesToWrite() const {
+    std::vector<asio::const_buffer> frames;
+    std::size_t size = 0;
+    for (const std::vector<std::uint8_t>& frame : outgoing_) {
+        if (!frames.empty() && size + frame.size() > kMostBytesInAWrite) break;
+        frames.push_back(asio::buffer(frame));
+        size += frame.size();
+    }
+    return frames;
+}
+
+void FramedSocket::Written(std::size_t count) {
+    for (; count > 0; --count) {
         queued_bytes_ -= outgoing_.front().size();
         outgoing_.pop_front();
-        if (!outgoing_.empty()) return WriteNext();
-        if (is_closing_) FinishSending();
-    });
+    }
+    if (!outgoing_.empty()) return WriteNext();
+    if (is_closing_) FinishSending();
 }
 
 /// Closing with unread input would reset the connection and could lose our last messages.

@@ -47,6 +47,9 @@ private:
     void ReadLength();
     void ReadMessage(std::size_t size);
     void WriteNext();
+    std::vector<asio::const_buffer> FramesToWrite() const;
+    /// Takes the first `count` frames, now sent, off the queue.
+    void Written(std::size_t count);
     void FinishSending();
     void StartDeadline();
     void Abort();
