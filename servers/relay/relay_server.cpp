@@ -15,12 +15,12 @@ constexpr std::chrono::seconds kRenewalInterval{1};
 
 RelayServer::RelayServer(asio::io_context& io, const asio::ip::tcp::endpoint& endpoint, std::string game_id,
                          RelayServerLimits limits)
-    : limits_(limits),
-      relay_(*this, std::move(game_id), limits.per_connection),
+    : relay_(*this, std::move(game_id), limits.per_connection),
       acceptor_(io, endpoint),
       ping_timer_(io),
       renewal_timer_(io),
-      retry_timer_(io) {
+      retry_timer_(io),
+      connections_(limits.connections_per_address) {
     Accept();
     SchedulePing();
     ScheduleRenewal();
@@ -48,9 +48,8 @@ void RelayServer::Accept() {
 /// every file the relay may open.
 void RelayServer::Admit(asio::ip::tcp::socket socket) {
     std::error_code error;
-    const asio::ip::address address = socket.remote_endpoint(error).address();
-    if (error || connections_[address] >= limits_.connections_per_address) return;
-    ++connections_[address];
+    const std::string address = socket.remote_endpoint(error).address().to_string();
+    if (error || !connections_.Take(address)) return;
     const PeerId peer = next_peer_++;
     links_[peer] = {FramedSocket::Start(
                         std::move(socket), [this, peer](Bytes frame) { relay_.OnFrame(peer, frame); },
@@ -65,7 +64,7 @@ void RelayServer::Admit(asio::ip::tcp::socket socket) {
 void RelayServer::Forget(PeerId peer) {
     const auto link = links_.find(peer);
     if (link == links_.end()) return;
-    if (--connections_[link->second.address] == 0) connections_.erase(link->second.address);
+    connections_.GiveBack(link->second.address);
     links_.erase(link);
 }
 

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 
+#include "servers/address_quota.h"
 #include "servers/relay/relay.h"
 
 namespace holdout {
@@ -32,7 +33,7 @@ public:
 private:
     struct Link {
         std::shared_ptr<FramedSocket> socket;
-        asio::ip::address address;
+        std::string address;
     };
 
     void Send(PeerId peer, const Bytes& frame) override;
@@ -44,14 +45,13 @@ private:
     void SchedulePing();
     void ScheduleRenewal();
 
-    RelayServerLimits limits_;
     Relay relay_;
     asio::ip::tcp::acceptor acceptor_;
     asio::steady_timer ping_timer_;
     asio::steady_timer renewal_timer_;
     asio::steady_timer retry_timer_;
     std::map<PeerId, Link> links_;
-    std::map<asio::ip::address, int> connections_;
+    AddressQuota connections_;
     PeerId next_peer_ = 1;
 };
 

@@ -4,7 +4,7 @@
 
 #include <chrono>
 
-#include "servers/web/address_quota.h"
+#include "servers/address_quota.h"
 
 namespace holdout {
 
