@@ -62,6 +62,12 @@ protected:
                        {display, "WAYLAND_DISPLAY", "SDL_VIDEODRIVER", "SDL_AUDIODRIVER=none", kIgnoreLeaks});
     }
 
+    /// Brings the window to a size that the account form fits, and tells whether it shows what its twin draws.
+    bool ShowsTheSameAtTheFormsSize() {
+        Resize(1000, 750);
+        return ShowsTheSame();
+    }
+
     static void Quit(Process& game) {
         game.Signal(SIGTERM);
         EXPECT_EQ(game.Finish(), 0) << game.Errors();
@@ -99,22 +105,29 @@ protected:
         return {};
     }
 
-    void Click(const std::string& path) {
+    /// The words that tap an object, followed by more.
+    std::vector<std::string> Tapping(const std::string& path, const std::vector<std::string>& tap,
+                                     const std::vector<std::string>& then) {
         std::vector<std::string> words = MouseTo(path);
-        words.insert(words.end(), {"click", "1", "mousemove", "0", "0"});
-        Xdotool(words);
+        words.insert(words.end(), tap.begin(), tap.end());
+        words.insert(words.end(), then.begin(), then.end());
+        return words;
+    }
+
+    void Click(const std::string& path) {
+        Xdotool(Tapping(path, {"click", "1"}, {"mousemove", "0", "0"}));
         AskTwin("tap " + path);
     }
 
     /// Types into a field in the same breath as the tap that gives it the keyboard.
     void TapAndType(const std::string& path, const std::vector<std::string>& tap, const std::string& text) {
-        std::vector<std::string> words = MouseTo(path);
-        words.insert(words.end(), tap.begin(), tap.end());
-        words.insert(words.end(), {"type", text});
-        Xdotool(words);
+        Xdotool(Tapping(path, tap, {"type", text}));
         AskTwin("tap " + path);
         AskTwin("type " + text);
     }
+
+    /// Ends the line typed, and takes the mouse away from what it was over.
+    void EndLine() { Xdotool({"key", "Return", "mousemove", "0", "0"}); }
 
     /// Sends the events while the game is stopped, so that it takes them all in one picture, as a loaded machine does.
     void InOnePicture(Process& game, const std::vector<std::string>& words) {
@@ -186,17 +199,16 @@ TEST_F(WindowTest, ClicksAndTypingWorkAtAnySizeAndTheWindowShowsWhatAShotDraws) 
 
 TEST_F(WindowTest, KeysTypedAtOnceAfterTheTapThatFocusesAFieldAreAllKept) {
     Process game = Launch();
-    Resize(1000, 750);
-    ASSERT_TRUE(ShowsTheSame()) << game.Errors();
+    ASSERT_TRUE(ShowsTheSameAtTheFormsSize()) << game.Errors();
     // A press held as long as a finger holds it, on a button that brings up a field.
     const std::vector<std::string> finger = {"mousedown", "1", "sleep", "0.08", "mouseup", "1"};
     TapAndType("Canvas/Switch", finger, "Quickfingers");
-    Xdotool({"key", "Return", "mousemove", "0", "0"});
+    EndLine();
     ASSERT_TRUE(ShowsTheSame());
     // A quick click and a finger's press on fields, each taking the keyboard from the other.
     TapAndType("Canvas/Form/Mail", {"click", "1"}, "Quickfingers");
     TapAndType("Canvas/Form/Name", finger, "Quickfingers");
-    Xdotool({"key", "Return", "mousemove", "0", "0"});
+    EndLine();
     EXPECT_TRUE(ShowsTheSame());
 
     Quit(game);
@@ -204,8 +216,7 @@ TEST_F(WindowTest, KeysTypedAtOnceAfterTheTapThatFocusesAFieldAreAllKept) {
 
 TEST_F(WindowTest, WhatIsTypedInThePictureOfTheKeyOrTheClickThatBringsAFieldIsAllItsOwn) {
     Process game = Launch();
-    Resize(1000, 750);
-    ASSERT_TRUE(ShowsTheSame()) << game.Errors();
+    ASSERT_TRUE(ShowsTheSameAtTheFormsSize()) << game.Errors();
     // Y brings the form, whose first field takes the keyboard: the q after it is a letter, not the shop's key, and
     // Shift still makes a capital.
     InOnePicture(game, {"key", "--delay", "1", "y", "q", "a", "space", "shift+h", "i", "Return"});
@@ -214,10 +225,8 @@ TEST_F(WindowTest, WhatIsTypedInThePictureOfTheKeyOrTheClickThatBringsAFieldIsAl
     ASSERT_TRUE(ShowsTheSame());
     Click("Canvas/Switch");
     // A click of no length at all, as a touchpad's tap is.
-    std::vector<std::string> words = MouseTo("Canvas/Switch");
-    words.insert(words.end(), {"click", "1", "type", "12345"});
-    InOnePicture(game, words);
-    Xdotool({"key", "Return", "mousemove", "0", "0"});
+    InOnePicture(game, Tapping("Canvas/Switch", {"click", "1"}, {"type", "12345"}));
+    EndLine();
     AskTwin("tap Canvas/Switch");
     AskTwin("type 12345");
     EXPECT_TRUE(ShowsTheSame());
@@ -235,15 +244,11 @@ TEST_F(WindowTest, WhatIsTypedInThePictureOfTheKeyOrTheClickThatBringsAFieldIsAl
 
 TEST_F(WindowTest, AKeyHeldWhileAFieldComesUpTypesNothingIntoItUntilItIsStruckAgain) {
     Process game = Launch();
-    Resize(1000, 750);
-    ASSERT_TRUE(ShowsTheSame()) << game.Errors();
-    std::vector<std::string> words = {"keydown", "w", "sleep", "0.3"};
-    const std::vector<std::string> to_switch = MouseTo("Canvas/Switch");
-    words.insert(words.end(), to_switch.begin(), to_switch.end());
-    // Long enough for the key to repeat.
-    words.insert(words.end(), {"click", "1", "sleep", "1", "keyup", "w", "type", "word"});
-    Xdotool(words);
-    Xdotool({"key", "Return", "mousemove", "0", "0"});
+    ASSERT_TRUE(ShowsTheSameAtTheFormsSize()) << game.Errors();
+    Xdotool({"keydown", "w"});
+    // Long enough for the key to repeat, before and after the click.
+    Xdotool(Tapping("Canvas/Switch", {"sleep", "0.3", "click", "1"}, {"sleep", "1", "keyup", "w", "type", "word"}));
+    EndLine();
     AskTwin("tap Canvas/Switch");
     AskTwin("type word");
     EXPECT_TRUE(ShowsTheSame());
