@@ -106,15 +106,13 @@ InputField* Interface::FocusedField() const {
     return nullptr;
 }
 
-/// A held button may bring up a field when it is let go, and a player types at once after such a tap too, even after
-/// one too short for a picture to see it held. Where a stick steers, or a key is down that may be steering, only a
-/// held button that says it does: an input method would swallow the keys.
+/// A held button may bring up a field when it is let go, and a player types at once after such a tap too. Where a
+/// stick steers, or a key is down that may be steering, only a held button that says it does: an input method would
+/// swallow the keys. Elsewhere such a button does while it is on show, since a tap on it may be too short for a
+/// picture to see it held.
 bool Interface::IsTypingExpected() const {
     const bool is_field_shown = std::ranges::any_of(app_.GetWorld().All<InputField>(), [](const InputField& field) {
         return field.IsEnabled() && field.Interactable;
-    });
-    const bool brings_field = std::ranges::any_of(app_.GetWorld().All<Button>(), [](const Button& button) {
-        return button.IsRunning() && button.BringsField && button.Interactable;
     });
     const auto is_held = [this](auto&& is_meant) {
         return std::ranges::any_of(presses_, [&](const auto& held) {
@@ -122,10 +120,14 @@ bool Interface::IsTypingExpected() const {
             return owner && owner->IsActive() && std::ranges::any_of(Enabled<Button>(*owner), is_meant);
         });
     };
+    if (is_field_shown || is_held(&Button::BringsField)) return true;
     const bool may_steer =
         app_.Get<Input>().IsAnyKeyDown() || std::ranges::any_of(app_.GetWorld().All<Stick>(), &Stick::IsEnabled);
-    return is_field_shown || is_held(&Button::BringsField) ||
-           (!may_steer && (brings_field || is_held([](const Button*) { return true; })));
+    if (may_steer) return false;
+    return is_held([](const Button*) { return true; }) ||
+           std::ranges::any_of(app_.GetWorld().All<Button>(), [](const Button& button) {
+               return button.IsRunning() && button.BringsField && button.Interactable;
+           });
 }
 
 void Interface::TakeInput() {
