@@ -122,6 +122,11 @@ protected:
     /// Types into a field in the same breath as the tap that gives it the keyboard.
     void TapAndType(const std::string& path, const std::vector<std::string>& tap, const std::string& text) {
         Xdotool(Tapping(path, tap, {"type", text}));
+        TwinTapsAndTypes(path, text);
+    }
+
+    /// The twin takes the same steps, in its own way.
+    void TwinTapsAndTypes(const std::string& path, const std::string& text) {
         AskTwin("tap " + path);
         AskTwin("type " + text);
     }
@@ -227,8 +232,7 @@ TEST_F(WindowTest, WhatIsTypedInThePictureOfTheKeyOrTheClickThatBringsAFieldIsAl
     // A click of no length at all, as a touchpad's tap is.
     InOnePicture(game, Tapping("Canvas/Switch", {"click", "1"}, {"type", "12345"}));
     EndLine();
-    AskTwin("tap Canvas/Switch");
-    AskTwin("type 12345");
+    TwinTapsAndTypes("Canvas/Switch", "12345");
     EXPECT_TRUE(ShowsTheSame());
     // With Caps Lock on, Shift makes a small letter, and a space is a space with Shift too.
     Click("Canvas/Switch");
@@ -249,8 +253,7 @@ TEST_F(WindowTest, AKeyHeldWhileAFieldComesUpTypesNothingIntoItUntilItIsStruckAg
     // Long enough for the key to repeat, before and after the click.
     Xdotool(Tapping("Canvas/Switch", {"sleep", "0.3", "click", "1"}, {"sleep", "1", "keyup", "w", "type", "word"}));
     EndLine();
-    AskTwin("tap Canvas/Switch");
-    AskTwin("type word");
+    TwinTapsAndTypes("Canvas/Switch", "word");
     EXPECT_TRUE(ShowsTheSame());
 
     Quit(game);
